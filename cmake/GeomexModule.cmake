@@ -1,0 +1,91 @@
+# Building a geomex function: its routine (with one SIMD instantiation of each per-element body
+# per instruction set) and one module of it for each host binding.
+#
+#   geomex_routine(<name> SOURCES <cpp>... HEADERS <body header>... BODIES <body type>...)
+#       A static library geomex_routine_<name>: the routine sources, plus a generated translation
+#       unit per instruction set that instantiates the SIMD path of each body for it.
+#   geomex_module(<function> ROUTINE <name> TABLE <cpp> HELP <m-file>)
+#       The module <function> for Octave (<function>.mex), for MATLAB when found, and for the
+#       stand-in host (standin/modules/<function>.so).
+
+if(NOT DEFINED GEOMEX_SIMD_ISAS)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+    set(GEOMEX_SIMD_ISAS sse2 avx2 avx512)
+  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86)$")
+    set(GEOMEX_SIMD_ISAS sse2)
+  else()
+    set(GEOMEX_SIMD_ISAS)
+  endif()
+endif()
+set(GEOMEX_SIMD_ISAS "${GEOMEX_SIMD_ISAS}" CACHE STRING "Instruction sets compiled in (sse2 avx2 avx512)")
+
+set(GEOMEX_ISA_FLAGS_sse2 -msse2)
+set(GEOMEX_ISA_FLAGS_avx2 -mavx2)
+# GCC 12's own AVX-512 intrinsic headers trip its uninitialised-use warnings (_mm512_undefined_*).
+set(GEOMEX_ISA_FLAGS_avx512 -mavx512f -Wno-uninitialized -Wno-maybe-uninitialized)
+
+set(GEOMEX_ISA_DEFINITIONS)
+foreach(isa IN LISTS GEOMEX_SIMD_ISAS)
+  string(TOUPPER ${isa} ISA)
+  list(APPEND GEOMEX_ISA_DEFINITIONS GEOMEX_WITH_${ISA})
+endforeach()
+
+function(geomex_routine name)
+  cmake_parse_arguments(R "" "" "SOURCES;HEADERS;BODIES" ${ARGN})
+  set(generated)
+  # The baseline instruction set comes first, so that where the vector-math library defines an
+  # inline function outside its templates, the copy the linker keeps is the baseline one.
+  foreach(isa IN LISTS GEOMEX_SIMD_ISAS)
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_${isa}.cpp)
+    set(text "// Generated: the SIMD path of ${name}'s bodies for ${isa}.\n")
+    foreach(header IN LISTS R_HEADERS)
+      string(APPEND text "#include \"${header}\"\n")
+    endforeach()
+    string(APPEND text "#include \"gateway/elementwise_simd.h\"\n")
+    foreach(type IN LISTS R_BODIES)
+      string(APPEND text "GEOMEX_INSTANTIATE_BODY(${type});\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${file} CONTENT "${text}")
+    set_source_files_properties(${file} PROPERTIES
+      COMPILE_OPTIONS "${GEOMEX_ISA_FLAGS_${isa}}"
+      COMPILE_DEFINITIONS GEOMEX_ISA=${isa})
+    list(APPEND generated ${file})
+  endforeach()
+  add_library(geomex_routine_${name} STATIC ${generated} ${R_SOURCES})
+  target_link_libraries(geomex_routine_${name} PUBLIC geomex_gateway)
+endfunction()
+
+function(geomex_module function)
+  cmake_parse_arguments(M "" "ROUTINE;TABLE;HELP" "" ${ARGN})
+  set(routine geomex_routine_${M_ROUTINE})
+  set(table ${CMAKE_CURRENT_SOURCE_DIR}/${M_TABLE})
+
+  if(GEOMEX_OCTAVE AND OCTAVE_MEX_FOUND)
+    add_library(${function}_octave MODULE ${table} $<TARGET_OBJECTS:geomex_entry> ${PROJECT_SOURCE_DIR}/octave/mexhost.cpp)
+    target_include_directories(${function}_octave PRIVATE ${OCTAVE_MEX_INCLUDE_DIRS})
+    target_link_libraries(${function}_octave PRIVATE ${routine})
+    target_link_options(${function}_octave PRIVATE -Wl,-Bsymbolic
+      -Wl,--version-script=${PROJECT_SOURCE_DIR}/octave/exports.map)
+    set_target_properties(${function}_octave PROPERTIES OUTPUT_NAME ${function} PREFIX "" SUFFIX ".mex"
+      LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/octave)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${PROJECT_BINARY_DIR}/octave/${function}.m COPYONLY)
+  endif()
+
+  if(GEOMEX_MATLAB AND Matlab_FOUND)
+    matlab_add_mex(NAME ${function}_matlab MODULE OUTPUT_NAME ${function}
+      SRC ${table} $<TARGET_OBJECTS:geomex_entry> ${PROJECT_SOURCE_DIR}/octave/mexhost.cpp LINK_TO ${routine})
+    set_target_properties(${function}_matlab PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/matlab)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${PROJECT_BINARY_DIR}/matlab/${function}.m COPYONLY)
+  endif()
+
+  if(GEOMEX_STANDIN)
+    add_library(${function}_standin MODULE ${table} $<TARGET_OBJECTS:geomex_entry>)
+    target_link_libraries(${function}_standin PRIVATE ${routine} mx)
+    if(NOT WIN32)
+      target_link_options(${function}_standin PRIVATE -Wl,-Bsymbolic
+        -Wl,--version-script=${PROJECT_SOURCE_DIR}/standin/exports.map)
+    endif()
+    set_target_properties(${function}_standin PROPERTIES OUTPUT_NAME ${function} PREFIX ""
+      LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/standin/modules)
+  endif()
+endfunction()

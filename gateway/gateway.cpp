@@ -1,0 +1,190 @@
+// MEXFUNCTION, written once for every module.
+//
+// The path of one call: element count from the first argument, work arrays, results created in
+// the host, arguments copied in, the routine over all elements, results copied out, work arrays
+// released. Before any of that the call is checked against what the path relies on (enough
+// arguments, coordinate arguments long enough, scalars not empty, n within 32 bits), so that a
+// bad call is refused with a message instead of reading outside an array. Failures are reported
+// through the host's error call only after everything this module owns has been released, and
+// no C++ exception ever leaves the entry.
+#include "gateway/gateway.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "gateway/mexabi.h"
+
+namespace geomex {
+
+std::int32_t truncate_flag(double v) {
+    const double t = std::trunc(v);
+    if (!(t >= -2147483648.0 && t <= 2147483647.0)) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(t);
+}
+
+std::string describe_argument(const Module& m, int j) {
+    return std::string(m.name) + ": argument " + std::to_string(j) + " (" + m.args[j - 1] + ")";
+}
+
+std::string error_id(const Module& m, const char* reason) {
+    return std::string("geomex:") + m.name + ":" + reason;
+}
+
+namespace {
+
+struct Failure {
+    std::string id;
+    std::string message;
+};
+
+std::string argument_list(const Module& m) {
+    std::string s;
+    for (int j = 0; j < m.P; ++j) s += (j ? ", " : "") + std::string(m.args[j]);
+    return s;
+}
+
+// Elements of an argument, as a 64-bit product of its 32-bit rows and columns.
+std::int64_t elements(mxArray* const* arg) {
+    return std::int64_t{MXGETM700(arg)} * std::int64_t{MXGETN700(arg)};
+}
+
+// The count checks that need nothing from the host.
+bool check_counts(const Module& m, std::int32_t nlhs, std::int32_t nrhs, Failure& f) {
+    if (nrhs < m.P) {
+        f = {error_id(m, "nargin"), std::string(m.name) + ": expected " + std::to_string(m.P) +
+                                        " arguments (" + argument_list(m) + "), got " +
+                                        std::to_string(nrhs)};
+        return false;
+    }
+    if (nlhs > m.K) {
+        f = {error_id(m, "nargout"), std::string(m.name) + ": returns at most " +
+                                         std::to_string(m.K) + " results, " +
+                                         std::to_string(nlhs) + " were requested"};
+        return false;
+    }
+    return true;
+}
+
+// The size checks: n within 32 bits, every coordinate argument at least n long, every scalar
+// argument non-empty. They ask the sizes of arguments 2 to P, between the first argument's size
+// and the creation of the results.
+bool check_sizes(const Module& m, mxArray* const* prhs, std::int64_t n, Failure& f) {
+    if (n > std::numeric_limits<std::int32_t>::max()) {
+        f = {error_id(m, "toolarge"), describe_argument(m, 1) + " has " + std::to_string(n) +
+                                          " elements, more than 2147483647"};
+        return false;
+    }
+    for (int j = 2; j <= m.A; ++j) {
+        const std::int64_t have = elements(&prhs[j - 1]);
+        if (have < n) {
+            f = {error_id(m, "short"), describe_argument(m, j) + " has " + std::to_string(have) +
+                                           " elements, expected at least " + std::to_string(n)};
+            return false;
+        }
+    }
+    for (int j = m.A + 1; j <= m.P; ++j) {
+        if (elements(&prhs[j - 1]) < 1) {
+            f = {error_id(m, "empty"), describe_argument(m, j) + " is empty, expected a scalar"};
+            return false;
+        }
+    }
+    return true;
+}
+
+// The work arrays of one call: A coordinate arrays then K result arrays, each of max(n, 0)
+// doubles, in one block. Left uninitialised: every element is written before it is read.
+struct WorkArrays {
+    std::unique_ptr<double[]> block;
+    double* array[kMaxArgs + kMaxResults] = {};
+
+    bool obtain(int count, std::int32_t n) {
+        const std::size_t len = n > 0 ? static_cast<std::size_t>(n) : 0;
+        block.reset(new (std::nothrow) double[len * static_cast<std::size_t>(count) + 1]);
+        if (!block) return false;
+        for (int k = 0; k < count; ++k) array[k] = block.get() + len * static_cast<std::size_t>(k);
+        return true;
+    }
+};
+
+// The marshalling path once the call has passed its checks. Returns false when the work arrays
+// cannot be obtained; nothing has been created in the host then.
+bool marshal(const Module& m, mxArray** plhs, mxArray* const* prhs, std::int32_t rows,
+             std::int32_t cols, Failure& f) {
+    const std::int32_t n = static_cast<std::int32_t>(std::int64_t{rows} * cols);
+
+    WorkArrays work;
+    if (!work.obtain(m.A + m.K, n)) {
+        f = {error_id(m, "nomemory"), std::string(m.name) + ": cannot obtain work arrays for " +
+                                          std::to_string(n) + " elements"};
+        return false;
+    }
+
+    const std::int32_t real = 0;
+    for (int k = 0; k < m.K; ++k) plhs[k] = MXCREATEDOUBLEMATRIX700(&rows, &cols, &real);
+
+    double* data[kMaxArgs + kMaxResults];
+    for (int j = 0; j < m.P; ++j) data[j] = MXGETPR(&prhs[j]);
+    for (int k = 0; k < m.K; ++k) data[m.P + k] = MXGETPR(&plhs[k]);
+
+    double scalar[kMaxArgs];
+    const std::int32_t one = 1;
+    for (int j = 0; j < m.A; ++j) MXCOPYPTRTOREAL8700(&data[j], work.array[j], &n);
+    for (int j = m.A; j < m.P; ++j) MXCOPYPTRTOREAL8700(&data[j], &scalar[j - m.A], &one);
+
+    const std::int32_t flag = m.has_flag ? truncate_flag(scalar[m.P - m.A - 1]) : 0;
+
+    RoutineCall call{};
+    for (int j = 0; j < m.A; ++j) call.in[j] = work.array[j];
+    for (int k = 0; k < m.K; ++k) call.out[k] = work.array[m.A + k];
+    call.scalar = scalar;
+    call.flag = m.has_flag ? &flag : nullptr;
+    call.n = &n;
+    m.routine(call);
+
+    for (int k = 0; k < m.K; ++k) MXCOPYREAL8TOPTR700(work.array[m.A + k], &data[m.P + k], &n);
+    return true;
+}
+
+// The message of a refused call, kept outside any object of ours so that a host that unwinds
+// from its error call leaves nothing behind.
+char failed_id[128];
+char failed_message[512];
+
+void keep(const Failure& f) {
+    std::snprintf(failed_id, sizeof failed_id, "%s", f.id.c_str());
+    std::snprintf(failed_message, sizeof failed_message, "%s", f.message.c_str());
+}
+
+}  // namespace
+
+}  // namespace geomex
+
+extern "C" void MEXFUNCTION(const int32_t* nlhs, mxArray** plhs, const int32_t* nrhs,
+                            mxArray* const* prhs) {
+    using namespace geomex;
+    const Module& m = this_module;
+    bool ok = false;
+    try {
+        Failure f;
+        if (check_counts(m, *nlhs, *nrhs, f)) {
+            const std::int32_t rows = MXGETM700(&prhs[0]);
+            const std::int32_t cols = MXGETN700(&prhs[0]);
+            ok = check_sizes(m, prhs, std::int64_t{rows} * cols, f) &&
+                 marshal(m, plhs, prhs, rows, cols, f);
+        }
+        if (!ok) keep(f);
+    } catch (...) {
+        // Only allocation can throw on this path; report it without allocating again.
+        std::snprintf(failed_id, sizeof failed_id, "geomex:%s:nomemory", m.name);
+        std::snprintf(failed_message, sizeof failed_message, "%s: out of memory", m.name);
+    }
+    if (ok) return;
+    const char* id = failed_id;
+    const char* message = failed_message;
+    MXERRMSGIDANDTXT(&id, &message);
+}

@@ -1,0 +1,34 @@
+// The per-element computation of GEODCART, for the scalar and SIMD paths alike.
+#ifndef GEOMEX_GEOCENTRIC_GEODCART_BODY_H
+#define GEOMEX_GEOCENTRIC_GEODCART_BODY_H
+
+#include "gateway/vmath.h"
+
+namespace geomex {
+
+struct GeodCart {
+    static constexpr int nin = 3;   // lat, lon, h
+    static constexpr int nout = 3;  // X, Y, Z
+
+    double a;
+    double e2;
+    double one_minus_e2;
+
+    template <class V>
+    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+        using namespace vmath;
+        const V& lat = x[0];
+        const V& lon = x[1];
+        const V& h = x[2];
+        const V s = sin(lat);
+        const V N = a / sqrt(1.0 - e2 * s * s);  // radius of curvature in the prime vertical
+        const V t = (N + h) * cos(lat);          // distance from the polar axis
+        y[0] = cos(lon) * t;
+        y[1] = t * sin(lon);
+        y[2] = (N * one_minus_e2 + h) * s;
+    }
+};
+
+}  // namespace geomex
+
+#endif

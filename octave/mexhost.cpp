@@ -1,0 +1,134 @@
+// The Octave (and MATLAB) binding: the host's C entry mexFunction forwards to MEXFUNCTION, and
+// the six matrix operations and the error call are implemented over the host's C matrix API.
+//
+// Here the host's C API is at hand, so the checks the six operations cannot express are made
+// before the call is forwarded: every argument read must be a full double matrix (a complex one
+// contributes its real part) with at most 2^31 - 1 elements. The host gives a module only
+// max(1, nargout) result slots, so MEXFUNCTION fills a local set of slots, the host gets those
+// it has room for, and the rest are destroyed.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#define GEOMEX_HOST_HEADERS
+#include "gateway/gateway.h"
+#include "gateway/mexabi.h"
+#include "mex.h"
+
+namespace {
+
+// The error of the last entry call, raised once MEXFUNCTION has returned.
+bool failed = false;
+char failed_id[128];
+char failed_message[512];
+
+mxArray* host(mxArray_tag* m) { return reinterpret_cast<mxArray*>(m); }
+mxArray_tag* ours(mxArray* m) { return reinterpret_cast<mxArray_tag*>(m); }
+
+const char* class_of(const mxArray* a) {
+    if (mxIsSparse(a)) return "a sparse matrix";
+    if (mxIsCell(a)) return "a cell array";
+    if (mxIsStruct(a)) return "a struct";
+    if (mxIsChar(a)) return "a char array";
+    if (mxIsLogical(a)) return "a logical array";
+    if (mxIsFunctionHandle(a)) return "a function handle";
+    return mxGetClassName(a);
+}
+
+// The host's error call. The host prefixes the function's name itself, so the gateway's
+// "name: " prefix is left out.
+[[noreturn]] void raise(const char* id, const char* message) {
+    const std::size_t len = std::strlen(geomex::this_module.name);
+    if (std::strncmp(message, geomex::this_module.name, len) == 0 && message[len] == ':' &&
+        message[len + 1] == ' ')
+        message += len + 2;
+    mexErrMsgIdAndTxt(id, "%s", message);
+    std::abort();  // not reached: the host's error call does not return
+}
+
+bool refuse(const std::string& id, const std::string& message) {
+    std::snprintf(failed_id, sizeof failed_id, "%s", id.c_str());
+    std::snprintf(failed_message, sizeof failed_message, "%s", message.c_str());
+    return false;
+}
+
+// The checks that need the host's own API. On a refusal the message is left in failed_id and
+// failed_message, so that no object of ours is alive when the host's error call unwinds.
+bool check_arguments(const geomex::Module& m, int nrhs, const mxArray* prhs[]) {
+    for (int j = 1; j <= nrhs && j <= m.P; ++j) {
+        const mxArray* a = prhs[j - 1];
+        if (!mxIsDouble(a) || mxIsSparse(a))
+            return refuse(geomex::error_id(m, "class"), geomex::describe_argument(m, j) +
+                                                            " must be a full double matrix, not " +
+                                                            class_of(a));
+        const std::size_t limit = static_cast<std::size_t>(std::numeric_limits<int32_t>::max());
+        if (mxGetM(a) > limit || mxGetN(a) > limit || mxGetNumberOfElements(a) > limit)
+            return refuse(geomex::error_id(m, "toolarge"),
+                          geomex::describe_argument(m, j) + " has " +
+                              std::to_string(mxGetNumberOfElements(a)) +
+                              " elements, more than 2147483647");
+        // The results take the first argument's rows and columns, so it must have no more.
+        if (j == 1 && mxGetNumberOfDimensions(a) > 2)
+            return refuse(geomex::error_id(m, "ndims"),
+                          geomex::describe_argument(m, j) + " has more than two dimensions");
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t MXGETM700(mxArray_tag* const* pm) { return static_cast<int32_t>(mxGetM(host(*pm))); }
+int32_t MXGETN700(mxArray_tag* const* pm) { return static_cast<int32_t>(mxGetN(host(*pm))); }
+
+mxArray_tag* MXCREATEDOUBLEMATRIX700(const int32_t* m, const int32_t* n, const int32_t* complexity) {
+    return ours(mxCreateDoubleMatrix(*m, *n, *complexity ? mxCOMPLEX : mxREAL));
+}
+
+double* MXGETPR(mxArray_tag* const* pm) { return mxGetPr(host(*pm)); }
+
+void MXCOPYPTRTOREAL8700(double* const* px, double* y, const int32_t* n) {
+    if (*n > 0) std::memcpy(y, *px, sizeof(double) * static_cast<std::size_t>(*n));
+}
+
+void MXCOPYREAL8TOPTR700(const double* y, double* const* px, const int32_t* n) {
+    if (*n > 0) std::memcpy(*px, y, sizeof(double) * static_cast<std::size_t>(*n));
+}
+
+void MXERRMSGIDANDTXT(const char* const* id, const char* const* message) {
+    failed = true;
+    std::snprintf(failed_id, sizeof failed_id, "%s", *id);
+    std::snprintf(failed_message, sizeof failed_message, "%s", *message);
+}
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+    const geomex::Module& m = geomex::this_module;
+    bool ok = false;
+    try {
+        ok = check_arguments(m, nrhs, prhs);
+    } catch (...) {
+        std::snprintf(failed_id, sizeof failed_id, "geomex:%s:nomemory", m.name);
+        std::snprintf(failed_message, sizeof failed_message, "out of memory");
+    }
+    if (!ok) raise(failed_id, failed_message);
+
+    mxArray_tag* slots[geomex::kMaxResults] = {};
+    const int32_t nl = nlhs;
+    const int32_t nr = nrhs;
+    failed = false;
+    // The inputs are only ever read: the module copies from them and never writes.
+    MEXFUNCTION(&nl, slots, &nr, reinterpret_cast<mxArray_tag* const*>(const_cast<mxArray**>(prhs)));
+
+    const int given = nlhs > 1 ? nlhs : 1;
+    for (int k = 0; k < geomex::kMaxResults; ++k) {
+        if (!failed && k < given && k < m.K) plhs[k] = host(slots[k]);
+        else if (slots[k]) mxDestroyArray(host(slots[k]));
+    }
+    if (failed) raise(failed_id, failed_message);
+}
+
+}  // extern "C"

@@ -1,0 +1,76 @@
+// The stand-in host: a small matrix library that offers a module the six matrix operations and
+// the error call of gateway/mexabi.h over its own matrix type, and a loader that opens a module,
+// finds MEXFUNCTION and calls it. Every operation a module performs is recorded, so that tests
+// can check the order of operations in an entry call.
+#ifndef GEOMEX_STANDIN_HOST_H
+#define GEOMEX_STANDIN_HOST_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gateway/mexabi.h"
+
+#if defined(_WIN32) && defined(GEOMEX_BUILDING_HOST)
+#  define STANDIN_API __declspec(dllexport)
+#elif defined(_WIN32)
+#  define STANDIN_API __declspec(dllimport)
+#else
+#  define STANDIN_API __attribute__((visibility("default")))
+#endif
+
+namespace standin {
+
+// One recorded operation: its name and the matrix handle (or data address) it was given.
+struct Op {
+    std::string name;      // "GETM", "GETN", "CREATE", "GETPR", "COPYIN", "COPYOUT", "ERROR"
+    const void* target;    // handle for GETM/GETN/CREATE/GETPR, data address for the copies
+    std::int64_t count;    // count for the copies, rows*cols for CREATE, else 0
+};
+
+// Matrices of the stand-in host. A matrix holds real (and optionally imaginary) doubles,
+// column by column.
+STANDIN_API mxArray* make(std::int32_t rows, std::int32_t cols, const std::vector<double>& re = {});
+STANDIN_API mxArray* make_complex(std::int32_t rows, std::int32_t cols, const std::vector<double>& re,
+                                  const std::vector<double>& im);
+STANDIN_API void destroy(mxArray* m);
+STANDIN_API std::int32_t rows(const mxArray* m);
+STANDIN_API std::int32_t cols(const mxArray* m);
+STANDIN_API std::vector<double> values(const mxArray* m);
+STANDIN_API const double* data(const mxArray* m);
+STANDIN_API std::int64_t live_matrices();
+
+STANDIN_API const std::vector<Op>& log();
+STANDIN_API void clear_log();
+
+// The outcome of one entry call.
+struct Call {
+    std::vector<mxArray*> results;  // all result slots the host provided (nullptr if unfilled)
+    std::string error_id;           // empty when the call succeeded
+    std::string error_message;
+};
+
+// A module opened with the platform's loader.
+class Module {
+public:
+    STANDIN_API explicit Module(const std::string& path);
+    STANDIN_API ~Module();
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    bool loaded() const { return entry_ != nullptr; }
+    const std::string& load_error() const { return error_; }
+
+    // Calls MEXFUNCTION with `nlhs` and the argument handles; the host provides `slots` result
+    // slots (at least 3, as every geomex module may create that many). The caller owns the results.
+    STANDIN_API Call call(std::int32_t nlhs, const std::vector<mxArray*>& args, int slots = 3) const;
+
+private:
+    void* handle_ = nullptr;
+    void (*entry_)(const int32_t*, mxArray**, const int32_t*, mxArray* const*) = nullptr;
+    std::string error_;
+};
+
+}  // namespace standin
+
+#endif
