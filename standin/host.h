@@ -33,6 +33,9 @@ struct Op {
 STANDIN_API mxArray* make(std::int32_t rows, std::int32_t cols, const std::vector<double>& re = {});
 STANDIN_API mxArray* make_complex(std::int32_t rows, std::int32_t cols, const std::vector<double>& re,
                                   const std::vector<double>& im);
+// A matrix that reports its shape but has no storage, for calls that must be refused before
+// any data is touched.
+STANDIN_API mxArray* make_shape_only(std::int32_t rows, std::int32_t cols);
 STANDIN_API void destroy(mxArray* m);
 STANDIN_API std::int32_t rows(const mxArray* m);
 STANDIN_API std::int32_t cols(const mxArray* m);

@@ -52,6 +52,14 @@ mxArray* make_complex(std::int32_t r, std::int32_t c, const std::vector<double>&
     return m;
 }
 
+mxArray* make_shape_only(std::int32_t r, std::int32_t c) {
+    auto* m = new mxArray_tag;
+    m->rows = r;
+    m->cols = c;
+    ++live;
+    return m;
+}
+
 void destroy(mxArray* m) {
     if (!m) return;
     --live;

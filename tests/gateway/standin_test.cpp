@@ -1,0 +1,252 @@
+// Modules through the stand-in host: the path of one entry call as the host sees it, the shapes
+// of the results, and refused calls.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "standin/host.h"
+#include "support/worked_examples.h"
+
+namespace {
+
+std::string module_path(const char* name) {
+    return std::string(GEOMEX_MODULE_DIR) + "/" + name + ".so";
+}
+
+// Argument matrices owned by a test, destroyed with it.
+struct Args {
+    std::vector<mxArray*> m;
+    Args& add(std::int32_t r, std::int32_t c, std::vector<double> v = {}) {
+        m.push_back(standin::make(r, c, v));
+        return *this;
+    }
+    Args& scalar(double v) { return add(1, 1, {v}); }
+    ~Args() {
+        for (mxArray* a : m) standin::destroy(a);
+    }
+};
+
+struct Results {
+    standin::Call call;
+    ~Results() {
+        for (mxArray* r : call.results) standin::destroy(r);
+    }
+};
+
+class GeodToCart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(module.loaded()) << module.load_error();
+        standin::clear_log();
+    }
+    standin::Module module{module_path("geodtocart")};
+};
+
+TEST_F(GeodToCart, PublishedExample) {
+    const auto& ex = examples::geodtocart;
+    Args a;
+    a.scalar(ex.lat).scalar(ex.lon).scalar(ex.h).scalar(examples::wgs84_a).scalar(examples::wgs84_e2);
+    Results r{module.call(3, a.m)};
+    ASSERT_EQ(r.call.error_id, "");
+    EXPECT_NEAR(standin::values(r.call.results[0])[0], ex.X, 5e-4);
+    EXPECT_NEAR(standin::values(r.call.results[1])[0], ex.Y, 5e-4);
+    EXPECT_NEAR(standin::values(r.call.results[2])[0], ex.Z, 5e-4);
+}
+
+// The order of host operations in one entry call: the first argument's size; the sizes of the
+// other arguments (the call's checks); one creation per result; every data address; one copy in
+// per argument; one copy out per result.
+TEST_F(GeodToCart, OperationOrderInOneEntryCall) {
+    Args a;
+    a.add(2, 3, {0, 0.1, 0.2, 0.3, 0.4, 0.5}).add(1, 6, {0, 0, 0, 0, 0, 0}).add(6, 1).scalar(1).scalar(0);
+    Results r{module.call(3, a.m)};
+    ASSERT_EQ(r.call.error_id, "");
+    const auto* X = r.call.results[0];
+    const auto* Y = r.call.results[1];
+    const auto* Z = r.call.results[2];
+    struct Expected {
+        const char* name;
+        const void* target;
+        std::int64_t count;
+    };
+    std::vector<Expected> expected = {{"GETM", a.m[0], 0}, {"GETN", a.m[0], 0}};
+    for (int j = 1; j < 5; ++j) {
+        expected.push_back({"GETM", a.m[j], 0});
+        expected.push_back({"GETN", a.m[j], 0});
+    }
+    for (const void* res : {X, Y, Z}) expected.push_back({"CREATE", res, 6});
+    for (int j = 0; j < 5; ++j) expected.push_back({"GETPR", a.m[j], 0});
+    for (const void* res : {X, Y, Z}) expected.push_back({"GETPR", res, 0});
+    for (int j = 0; j < 3; ++j) expected.push_back({"COPYIN", standin::data(a.m[j]), 6});
+    for (int j = 3; j < 5; ++j) expected.push_back({"COPYIN", standin::data(a.m[j]), 1});
+    for (const auto* res : {X, Y, Z}) expected.push_back({"COPYOUT", standin::data(res), 6});
+
+    const auto& log = standin::log();
+    ASSERT_EQ(log.size(), expected.size());
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        EXPECT_EQ(log[i].name, expected[i].name) << "operation " << i;
+        EXPECT_EQ(log[i].target, expected[i].target) << "operation " << i;
+        EXPECT_EQ(log[i].count, expected[i].count) << "operation " << i;
+    }
+}
+
+TEST_F(GeodToCart, ResultsTakeTheFirstArgumentsShapeAndPairInColumnOrder) {
+    // lat 2x3 holds 0..5 column by column; lon 1x6 pairs with it element by element.
+    const std::vector<double> lat = {0, 0.1, 0.2, 0.3, 0.4, 0.5}, lon = {0, 1, 2, 3, 4, 5};
+    Args a;
+    a.add(2, 3, lat).add(1, 6, lon).add(3, 2).scalar(1).scalar(0);
+    Results r{module.call(3, a.m)};
+    ASSERT_EQ(r.call.error_id, "");
+    for (mxArray* res : r.call.results) {
+        EXPECT_EQ(standin::rows(res), 2);
+        EXPECT_EQ(standin::cols(res), 3);
+    }
+    const auto X = standin::values(r.call.results[0]);
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(X[i], std::cos(lat[i]) * std::cos(lon[i]));
+}
+
+TEST_F(GeodToCart, EmptyFirstArgumentGivesEmptyResultsOfItsShape) {
+    for (auto [rows, cols] : {std::pair{0, 0}, {0, 4}, {4, 0}}) {
+        standin::clear_log();
+        Args a;
+        a.add(rows, cols).add(0, 0).add(0, 0).scalar(1).scalar(0);
+        Results r{module.call(3, a.m)};
+        ASSERT_EQ(r.call.error_id, "");
+        for (mxArray* res : r.call.results) {
+            ASSERT_NE(res, nullptr);
+            EXPECT_EQ(standin::rows(res), rows);
+            EXPECT_EQ(standin::cols(res), cols);
+        }
+        // The scalars are still read.
+        int scalar_copies = 0;
+        for (const auto& op : standin::log())
+            if (op.name == "COPYIN" && op.count == 1) ++scalar_copies;
+        EXPECT_EQ(scalar_copies, 2);
+    }
+}
+
+TEST_F(GeodToCart, ScalarGivenAsAMatrixContributesItsFirstElement) {
+    Args a;
+    a.scalar(0).scalar(0).scalar(0).add(2, 2, {2.5, 100, 200, 300}).add(1, 3, {0, 0.5, 0.5});
+    Results r{module.call(1, a.m)};
+    ASSERT_EQ(r.call.error_id, "");
+    EXPECT_EQ(standin::values(r.call.results[0])[0], 2.5);
+}
+
+TEST_F(GeodToCart, AllResultsAreFilledWhateverNlhs) {
+    for (std::int32_t nlhs : {0, 1, 3}) {
+        Args a;
+        a.scalar(0).scalar(M_PI / 2).scalar(0).scalar(2).scalar(0);
+        Results r{module.call(nlhs, a.m)};
+        ASSERT_EQ(r.call.error_id, "");
+        ASSERT_EQ(r.call.results.size(), 3u);
+        EXPECT_DOUBLE_EQ(standin::values(r.call.results[1])[0], 2.0);
+    }
+}
+
+TEST_F(GeodToCart, ComplexArgumentContributesItsRealPart) {
+    Args a;
+    a.m.push_back(standin::make_complex(1, 1, {0.5}, {7.0}));
+    a.scalar(0).scalar(0).scalar(1).scalar(0);
+    Results r{module.call(3, a.m)};
+    ASSERT_EQ(r.call.error_id, "");
+    EXPECT_DOUBLE_EQ(standin::values(r.call.results[2])[0], std::sin(0.5));
+}
+
+// A refused call names the argument, creates nothing, and calls the host's error operation
+// once, as its last operation.
+TEST_F(GeodToCart, RefusedCalls) {
+    struct Case {
+        const char* what;
+        std::int32_t nlhs;
+        std::vector<std::pair<std::int32_t, std::int32_t>> shapes;
+        const char* id;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"four arguments", 3, {{1, 1}, {1, 1}, {1, 1}, {1, 1}}, "geomex:geodtocart:nargin",
+         "geodtocart: expected 5 arguments (lat, lon, h, a, e2), got 4"},
+        {"no arguments", 1, {}, "geomex:geodtocart:nargin",
+         "geodtocart: expected 5 arguments (lat, lon, h, a, e2), got 0"},
+        {"four results", 4, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}, "geomex:geodtocart:nargout",
+         "geodtocart: returns at most 3 results, 4 were requested"},
+        {"short lon", 3, {{2, 3}, {1, 3}, {6, 1}, {1, 1}, {1, 1}}, "geomex:geodtocart:short",
+         "geodtocart: argument 2 (lon) has 3 elements, expected at least 6"},
+        {"short h", 3, {{2, 3}, {6, 1}, {0, 0}, {1, 1}, {1, 1}}, "geomex:geodtocart:short",
+         "geodtocart: argument 3 (h) has 0 elements, expected at least 6"},
+        {"empty e2", 3, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {0, 1}}, "geomex:geodtocart:empty",
+         "geodtocart: argument 5 (e2) is empty, expected a scalar"},
+        {"empty a with empty lat", 3, {{0, 0}, {0, 0}, {0, 0}, {1, 0}, {1, 1}},
+         "geomex:geodtocart:empty", "geodtocart: argument 4 (a) is empty, expected a scalar"},
+        {"n beyond 32 bits", 3, {{65536, 32768}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
+         "geomex:geodtocart:toolarge",
+         "geodtocart: argument 1 (lat) has 2147483648 elements, more than 2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        standin::clear_log();
+        const std::int64_t live = standin::live_matrices();
+        std::vector<mxArray*> args;
+        for (auto [r, k] : c.shapes) {
+            // An oversized matrix is only ever asked its size: it gets no storage.
+            args.push_back(std::int64_t{r} * k > 1000 ? standin::make_shape_only(r, k)
+                                                      : standin::make(r, k));
+        }
+        Results r{module.call(c.nlhs, args)};
+        EXPECT_EQ(r.call.error_id, c.id);
+        EXPECT_EQ(r.call.error_message, c.message);
+        for (mxArray* res : r.call.results) EXPECT_EQ(res, nullptr);
+        EXPECT_EQ(standin::live_matrices(), live + static_cast<std::int64_t>(args.size()));
+        ASSERT_FALSE(standin::log().empty());
+        EXPECT_EQ(standin::log().back().name, "ERROR");
+        for (const auto& op : standin::log()) EXPECT_NE(op.name, "CREATE");
+        for (mxArray* m : args) standin::destroy(m);
+    }
+}
+
+// Everything the module obtains during a call is released by its end: the heap in use after a
+// large call (its results destroyed) is what it was before.
+TEST_F(GeodToCart, WorkArraysAreReleased) {
+    const std::int32_t n = 200000;
+    Args a;
+    a.add(1, n).add(1, n).add(1, n).scalar(examples::wgs84_a).scalar(examples::wgs84_e2);
+    { Results warm{module.call(3, a.m)}; }
+    standin::clear_log();
+    const auto before = mallinfo2();
+    {
+        Results r{module.call(3, a.m)};
+        ASSERT_EQ(r.call.error_id, "");
+    }
+    standin::clear_log();
+    const auto after = mallinfo2();
+    EXPECT_EQ(after.uordblks + after.hblkhd, before.uordblks + before.hblkhd);
+}
+
+TEST_F(GeodToCart, ElementsAreIndependentOfTheirNeighboursBitForBit) {
+    std::vector<double> lat, lon, h;
+    for (int i = 0; i < 37; ++i) {
+        lat.push_back(-1.5 + 0.08 * i);
+        lon.push_back(-3.0 + 0.17 * i + (i % 5 == 0 ? 1e4 : 0));
+        h.push_back(100.0 * i - 1000.0);
+    }
+    Args all;
+    all.add(1, 37, lat).add(37, 1, lon).add(1, 37, h).scalar(examples::wgs84_a).scalar(examples::wgs84_e2);
+    Results whole{module.call(3, all.m)};
+    ASSERT_EQ(whole.call.error_id, "");
+    for (int i = 0; i < 37; ++i) {
+        Args one;
+        one.scalar(lat[i]).scalar(lon[i]).scalar(h[i]).scalar(examples::wgs84_a).scalar(examples::wgs84_e2);
+        Results r{module.call(3, one.m)};
+        for (int k = 0; k < 3; ++k) {
+            const double x = standin::values(r.call.results[k])[0];
+            const double y = standin::values(whole.call.results[k])[i];
+            EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << "element " << i << " result " << k;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// GEODCART on plain arrays: the published example and the identities of the closed form.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "geocentric/geodcart.h"
+#include "support/worked_examples.h"
+
+namespace {
+
+using geomex::GEODCART;
+
+struct Xyz {
+    double X, Y, Z;
+};
+
+Xyz geodcart(double lat, double lon, double h, double a, double e2) {
+    Xyz r{};
+    const std::int32_t n = 1;
+    GEODCART(&lat, &lon, &h, &r.X, &r.Y, &r.Z, &a, &e2, &n);
+    return r;
+}
+
+TEST(Geodcart, PublishedExampleToTheMillimetre) {
+    const auto& ex = examples::geodtocart;
+    const Xyz r = geodcart(ex.lat, ex.lon, ex.h, examples::wgs84_a, examples::wgs84_e2);
+    EXPECT_NEAR(r.X, ex.X, 5e-4);
+    EXPECT_NEAR(r.Y, ex.Y, 5e-4);
+    EXPECT_NEAR(r.Z, ex.Z, 5e-4);
+}
+
+TEST(Geodcart, EquatorAndPrimeMeridian) {
+    const double a = examples::wgs84_a, e2 = examples::wgs84_e2;
+    const Xyz origin = geodcart(0, 0, 0, a, e2);
+    EXPECT_EQ(origin.X, a);
+    EXPECT_EQ(origin.Y, 0.0);
+    EXPECT_EQ(origin.Z, 0.0);
+    // pi/2 rounded to double: cos is about 6.1e-17, not zero.
+    const Xyz east = geodcart(0, M_PI / 2, 0, a, e2);
+    EXPECT_NEAR(east.X, 6.123233995736766e-17 * a, 1e-25 * a);
+    EXPECT_GT(east.X, 0.0);
+    EXPECT_DOUBLE_EQ(east.Y, a);
+    EXPECT_EQ(east.Z, 0.0);
+}
+
+TEST(Geodcart, SphereIsTheSphericalFormula) {
+    const double a = 6371000.0, h = 1234.5;
+    for (double lat : {-1.2, -0.3, 0.0, 0.7, 1.5}) {
+        for (double lon : {-3.0, -0.5, 0.0, 2.0, 10.0}) {
+            const Xyz r = geodcart(lat, lon, h, a, 0.0);
+            EXPECT_NEAR(r.X, (a + h) * std::cos(lat) * std::cos(lon), 1e-8);
+            EXPECT_NEAR(r.Y, (a + h) * std::cos(lat) * std::sin(lon), 1e-8);
+            EXPECT_NEAR(r.Z, (a + h) * std::sin(lat), 1e-8);
+        }
+    }
+}
+
+TEST(Geodcart, PolesFollowTheFormulasUnchanged) {
+    const double a = examples::wgs84_a, e2 = examples::wgs84_e2, h = 100.0;
+    const double polar = a * (1 - e2) / std::sqrt(1 - e2) + h;
+    for (double sign : {1.0, -1.0}) {
+        const Xyz r = geodcart(sign * M_PI / 2, 0.3, h, a, e2);
+        EXPECT_NEAR(r.Z, sign * polar, 1e-8);
+        // cos(pi/2) in double is about 6.1e-17, so X and Y are tiny but not zero.
+        const double N = a / std::sqrt(1 - e2);
+        EXPECT_NEAR(r.X, 6.123233995736766e-17 * (N + h) * std::cos(0.3), 1e-18);
+        EXPECT_NEAR(r.Y, 6.123233995736766e-17 * (N + h) * std::sin(0.3), 1e-18);
+    }
+}
+
+TEST(Geodcart, NanPropagatesAsTheFormulasSay) {
+    const double a = examples::wgs84_a, e2 = examples::wgs84_e2, nan = std::nan("");
+    for (const Xyz& r : {geodcart(nan, 0.1, 0, a, e2), geodcart(0.5, 0.1, nan, a, e2)}) {
+        EXPECT_TRUE(std::isnan(r.X));
+        EXPECT_TRUE(std::isnan(r.Y));
+        EXPECT_TRUE(std::isnan(r.Z));
+    }
+    const Xyz lon_nan = geodcart(0.5, nan, 10, a, e2);
+    EXPECT_TRUE(std::isnan(lon_nan.X));
+    EXPECT_TRUE(std::isnan(lon_nan.Y));
+    EXPECT_EQ(lon_nan.Z, geodcart(0.5, 0.0, 10, a, e2).Z);
+    // At the pole e2 = 1 makes N infinite, and an e2 above 1 makes the square root NaN.
+    EXPECT_TRUE(std::isinf(geodcart(M_PI / 2, 0.0, 0, a, 1.0).X));
+    EXPECT_TRUE(std::isnan(geodcart(M_PI / 2, 0.0, 0, a, 1.5).Z));
+}
+
+TEST(Geodcart, NothingIsTouchedBelowOneElement) {
+    const double sentinel = -12345.0, a = 1, e2 = 0;
+    double lat = 0, lon = 0, h = 0, X = sentinel, Y = sentinel, Z = sentinel;
+    for (std::int32_t n : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+        GEODCART(&lat, &lon, &h, &X, &Y, &Z, &a, &e2, &n);
+        EXPECT_EQ(X, sentinel);
+        EXPECT_EQ(Y, sentinel);
+        EXPECT_EQ(Z, sentinel);
+    }
+}
+
+}  // namespace
+
+#include <random>
+
+#include "support/elementwise_checks.h"
+
+namespace {
+
+checks::Routine geodcart_routine(double a, double e2) {
+    return [a, e2](const checks::Columns& in, checks::Columns& out, std::int32_t n) {
+        geomex::GEODCART(in[0].data(), in[1].data(), in[2].data(), out[0].data(), out[1].data(),
+                         out[2].data(), &a, &e2, &n);
+    };
+}
+
+// Points over the globe, with the values that take other paths through the vector-math
+// functions: NaN, infinities, longitudes far outside [-pi, pi].
+checks::Columns mixed_points() {
+    std::mt19937_64 gen(7);
+    std::uniform_real_distribution<double> lat(-M_PI / 2, M_PI / 2), lon(-M_PI, M_PI),
+        h(-1e4, 1e5);
+    checks::Columns in(3);
+    for (int i = 0; i < 97; ++i) {
+        in[0].push_back(lat(gen));
+        in[1].push_back(lon(gen));
+        in[2].push_back(h(gen));
+    }
+    const double nan = std::nan(""), inf = INFINITY;
+    const double odd[][3] = {{nan, 0.1, 0}, {0.2, nan, 0}, {0.3, 0.1, nan}, {0.4, inf, 0},
+                             {0.5, 1e6, 0}, {0.6, -3e9, 0}, {M_PI / 2, 0.1, 0}, {1e5, 0.2, 0}};
+    for (const auto& p : odd)
+        for (int j = 0; j < 3; ++j) in[static_cast<std::size_t>(j)].push_back(p[j]);
+    return in;
+}
+
+TEST(Geodcart, ElementsAreIndependentBitForBit) {
+    checks::expect_elements_independent(geodcart_routine(examples::wgs84_a, examples::wgs84_e2),
+                                        mixed_points(), 3);
+}
+
+TEST(Geodcart, EveryInstructionSetAgreesWithTheScalarPath) {
+    // Earth-sized coordinates: agreement to a few ulp of 6.4e6 m.
+    checks::expect_isas_agree(geodcart_routine(examples::wgs84_a, examples::wgs84_e2),
+                              mixed_points(), 3, 4e-16, 1e-9);
+}
+
+}  // namespace
