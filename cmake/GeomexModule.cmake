@@ -53,6 +53,7 @@ function(geomex_routine name)
   endforeach()
   add_library(geomex_routine_${name} STATIC ${generated} ${R_SOURCES})
   target_link_libraries(geomex_routine_${name} PUBLIC geomex_gateway)
+  set_property(GLOBAL APPEND PROPERTY GEOMEX_ROUTINES geomex_routine_${name})
 endfunction()
 
 function(geomex_module function)
@@ -86,6 +87,8 @@ function(geomex_module function)
         -Wl,--version-script=${PROJECT_SOURCE_DIR}/standin/exports.map)
     endif()
     set_target_properties(${function}_standin PROPERTIES OUTPUT_NAME ${function} PREFIX ""
-      LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/standin/modules)
+      LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/standin/modules
+      RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/standin/modules)
+    set_property(GLOBAL APPEND PROPERTY GEOMEX_STANDIN_MODULES ${function}_standin)
   endif()
 endfunction()

@@ -11,13 +11,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
-#include <memory>
-#include <new>
 #include <string>
 
 #include "gateway/mexabi.h"
+
+#if defined(__linux__)
+#  include <sys/mman.h>
+#endif
 
 namespace geomex {
 
@@ -83,18 +86,34 @@ bool check_sizes(const Module& m, mxArray* const* prhs, std::int64_t n, Failure&
 }
 
 // The work arrays of one call: A coordinate arrays then K result arrays, each of max(n, 0)
-// doubles, in one block. Left uninitialised: every element is written before it is read.
-struct WorkArrays {
-    std::unique_ptr<double[]> block;
-    double* array[kMaxArgs + kMaxResults] = {};
-
+// doubles, in one block. Left uninitialised: every element is written before it is read. A large
+// block is aligned to 2 MiB and offered to the kernel for huge pages, so that its first touch
+// faults in a few large pages instead of hundreds of thousands of small ones.
+class WorkArrays {
+public:
     bool obtain(int count, std::int32_t n) {
         const std::size_t len = n > 0 ? static_cast<std::size_t>(n) : 0;
-        block.reset(new (std::nothrow) double[len * static_cast<std::size_t>(count) + 1]);
-        if (!block) return false;
-        for (int k = 0; k < count; ++k) array[k] = block.get() + len * static_cast<std::size_t>(k);
+        std::size_t bytes = sizeof(double) * (len * static_cast<std::size_t>(count) + 1);
+        constexpr std::size_t huge = std::size_t{2} << 20;
+        if (bytes >= huge) {
+            bytes = (bytes + huge - 1) / huge * huge;
+            block_ = static_cast<double*>(std::aligned_alloc(huge, bytes));
+#if defined(MADV_HUGEPAGE)
+            if (block_) madvise(block_, bytes, MADV_HUGEPAGE);
+#endif
+        } else {
+            block_ = static_cast<double*>(std::malloc(bytes));
+        }
+        if (!block_) return false;
+        for (int k = 0; k < count; ++k) array[k] = block_ + len * static_cast<std::size_t>(k);
         return true;
     }
+    ~WorkArrays() { std::free(block_); }
+
+    double* array[kMaxArgs + kMaxResults] = {};
+
+private:
+    double* block_ = nullptr;
 };
 
 // The marshalling path once the call has passed its checks. Returns false when the work arrays

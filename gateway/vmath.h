@@ -5,6 +5,7 @@
 #define GEOMEX_GATEWAY_VMATH_H
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <xsimd/xsimd.hpp>
@@ -73,6 +74,19 @@ using xsimd::select;
 using xsimd::sin;
 using xsimd::sqrt;
 using xsimd::tan;
+
+// Sine and cosine of one angle from one argument reduction.
+template <class A>
+inline void sincos(const xsimd::batch<double, A>& x, xsimd::batch<double, A>& s,
+                   xsimd::batch<double, A>& c) {
+    const auto sc = xsimd::sincos(x);
+    s = sc.first;
+    c = sc.second;
+}
+inline void sincos(double x, double& s, double& c) {
+    s = std::sin(x);
+    c = std::cos(x);
+}
 }  // namespace geomex::vmath
 
 #endif

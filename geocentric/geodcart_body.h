@@ -20,11 +20,13 @@ struct GeodCart {
         const V& lat = x[0];
         const V& lon = x[1];
         const V& h = x[2];
-        const V s = sin(lat);
+        V s, c, sl, cl;
+        sincos(lat, s, c);
+        sincos(lon, sl, cl);
         const V N = a / sqrt(1.0 - e2 * s * s);  // radius of curvature in the prime vertical
-        const V t = (N + h) * cos(lat);          // distance from the polar axis
-        y[0] = cos(lon) * t;
-        y[1] = t * sin(lon);
+        const V t = (N + h) * c;                 // distance from the polar axis
+        y[0] = cl * t;
+        y[1] = t * sl;
         y[2] = (N * one_minus_e2 + h) * s;
     }
 };

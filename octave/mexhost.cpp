@@ -85,8 +85,12 @@ extern "C" {
 int32_t MXGETM700(mxArray_tag* const* pm) { return static_cast<int32_t>(mxGetM(host(*pm))); }
 int32_t MXGETN700(mxArray_tag* const* pm) { return static_cast<int32_t>(mxGetN(host(*pm))); }
 
+// A result is filled completely by the copy out of the same call, so it is created without
+// first being zeroed.
 mxArray_tag* MXCREATEDOUBLEMATRIX700(const int32_t* m, const int32_t* n, const int32_t* complexity) {
-    return ours(mxCreateDoubleMatrix(*m, *n, *complexity ? mxCOMPLEX : mxREAL));
+    const mwSize dims[2] = {static_cast<mwSize>(*m), static_cast<mwSize>(*n)};
+    if (*complexity) return ours(mxCreateDoubleMatrix(*m, *n, mxCOMPLEX));
+    return ours(mxCreateUninitNumericArray(2, dims, mxDOUBLE_CLASS, mxREAL));
 }
 
 double* MXGETPR(mxArray_tag* const* pm) { return mxGetPr(host(*pm)); }

@@ -1,5 +1,5 @@
-// Modules through the stand-in host: the path of one entry call as the host sees it, the shapes
-// of the results, and refused calls.
+// geodtocart through the stand-in host: the path of one entry call as the host sees it, the
+// shapes of the results, refused calls, released memory.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -9,33 +9,14 @@
 #include <vector>
 
 #include "standin/host.h"
+#include "support/standin_call.h"
 #include "support/worked_examples.h"
 
 namespace {
 
-std::string module_path(const char* name) {
-    return std::string(GEOMEX_MODULE_DIR) + "/" + name + ".so";
-}
-
-// Argument matrices owned by a test, destroyed with it.
-struct Args {
-    std::vector<mxArray*> m;
-    Args& add(std::int32_t r, std::int32_t c, std::vector<double> v = {}) {
-        m.push_back(standin::make(r, c, v));
-        return *this;
-    }
-    Args& scalar(double v) { return add(1, 1, {v}); }
-    ~Args() {
-        for (mxArray* a : m) standin::destroy(a);
-    }
-};
-
-struct Results {
-    standin::Call call;
-    ~Results() {
-        for (mxArray* r : call.results) standin::destroy(r);
-    }
-};
+using standin_call::Args;
+using standin_call::module_path;
+using standin_call::Results;
 
 class GeodToCart : public ::testing::Test {
 protected:
