@@ -67,9 +67,9 @@ bool check_arguments(const geomex::Module& m, int nrhs, const mxArray* prhs[]) {
         const std::size_t limit = static_cast<std::size_t>(std::numeric_limits<int32_t>::max());
         if (mxGetM(a) > limit || mxGetN(a) > limit || mxGetNumberOfElements(a) > limit)
             return refuse(geomex::error_id(m, "toolarge"),
-                          geomex::describe_argument(m, j) + " has " +
-                              std::to_string(mxGetNumberOfElements(a)) +
-                              " elements, more than 2147483647");
+                          geomex::describe_argument(m, j) + " is " + std::to_string(mxGetM(a)) +
+                              "x" + std::to_string(mxGetN(a)) +
+                              ", more than 2147483647 rows, columns or elements");
         // The results take the first argument's rows and columns, so it must have no more.
         if (j == 1 && mxGetNumberOfDimensions(a) > 2)
             return refuse(geomex::error_id(m, "ndims"),

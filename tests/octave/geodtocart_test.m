@@ -68,6 +68,10 @@ function geodtocart_test()
                    sprintf('geodtocart: argument %d (%s) must be a full double matrix, not %s', j, names{j}, bad{k, 2}));
     end
   end
+  expect_error(@() geodtocart(zeros(0, 2^31), [], [], a, e2), id('toolarge'), ...
+               'geodtocart: argument 1 (lat) is 0x2147483648, more than 2147483647 rows, columns or elements');
+  expect_error(@() geodtocart(1, 2, 3, zeros(2^31, 0), e2), id('toolarge'), ...
+               'geodtocart: argument 4 (a) is 2147483648x0, more than 2147483647 rows, columns or elements');
   expect_error(@() geodtocart(ones(2, 2, 2), 1:8, 1:8, a, e2), id('ndims'), ...
                'geodtocart: argument 1 (lat) has more than two dimensions');
   % After all of that the session still works.
