@@ -1,0 +1,58 @@
+// The per-element computation of APEXPROJ, forward and inverse, for the scalar and SIMD paths.
+#ifndef GEOMEX_CONIC_APEXPROJ_BODY_H
+#define GEOMEX_CONIC_APEXPROJ_BODY_H
+
+#include "conic/cone.h"
+#include "gateway/vmath.h"
+
+namespace geomex {
+
+// Longitude, latitude to easting, northing.
+struct ApexProjForward {
+    static constexpr int nin = 2;   // lambda, phi
+    static constexpr int nout = 2;  // E, N
+
+    Cone cone;
+    double lon0;
+    double fe;
+    double apex_north;  // FN + r0: the northing of the apex of the cone
+
+    template <class V>
+    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+        using namespace vmath;
+        const V& lon = x[0];
+        const V& lat = x[1];
+        const V r = cone.radius(lat);
+        const V theta = cone.n * (lon - lon0);  // unreduced: 2 pi away is another angle
+        V s, c;
+        sincos(theta, s, c);
+        y[0] = fe + r * s;
+        y[1] = apex_north - r * c;
+    }
+};
+
+// Easting, northing to longitude, latitude.
+struct ApexProjInverse {
+    static constexpr int nin = 2;   // E, N
+    static constexpr int nout = 2;  // lambda, phi
+
+    Cone cone;
+    double lon0;
+    double fe;
+    double fn;
+    double r0;
+
+    template <class V>
+    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+        const V& E = x[0];
+        const V& N = x[1];
+        V lat, theta;
+        cone.latitude_and_angle(E - fe, r0 - (N - fn), lat, theta);
+        y[0] = theta / cone.n + lon0;
+        y[1] = lat;
+    }
+};
+
+}  // namespace geomex
+
+#endif

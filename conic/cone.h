@@ -1,0 +1,104 @@
+// The cone of the Lambert conic conformal projections, shared by APEXPROJ, APEXSEC, APEXTILT and
+// APEXMIRR: the ellipsoid's eccentricity from its inverse flattening, the cone's constants for
+// one standard parallel (tangent cone) and for two (secant cone), the radius of the image of a
+// parallel, and the inverse's step from a grid offset to the latitude and the cone angle.
+#ifndef GEOMEX_CONIC_CONE_H
+#define GEOMEX_CONIC_CONE_H
+
+#include <cmath>
+
+#include "conic/latitude.h"
+#include "gateway/vmath.h"
+
+namespace geomex {
+
+// f = 1/invf, e = sqrt(2f - f^2). invf = +Inf is the sphere (e = 0, so every latitude
+// correction vanishes without a branch); invf = 0 makes e NaN.
+inline Eccentricity ellipsoid_eccentricity(double invf) {
+    const double f = 1.0 / invf;
+    const double e = std::sqrt(2.0 * f - f * f);
+    return {e, e / 2};
+}
+
+// m(phi) = cos phi / sqrt(1 - e^2 sin^2 phi): the radius of the parallel phi over a.
+inline double parallel_radius_m(double phi, double e) {
+    const double s = std::sin(phi);
+    return std::cos(phi) / std::sqrt(1.0 - e * e * s * s);
+}
+
+// A cone and the constants both directions need from it. The image of the parallel phi is a
+// circle about the apex of radius r = a F t(phi)^n k0 (k0 = 1 for two standard parallels);
+// the meridian lambda is the ray at the cone angle theta = n (lambda - lambda0).
+struct Cone {
+    Eccentricity ecc;
+    double n;          // cone constant; n < 0 for a cone opening toward the north (southern cone)
+    double aF;         // a F, the leading factor of r
+    double k0;         // scale factor along the parallel of origin; 1 for two parallels
+    double akF;        // a k0 F, the divisor of r' in the inverse
+    double inv_n;      // 1/n, the exponent that turns r' / (a k0 F) back into t
+    double root_sign;  // -1 for a southern cone: the inverse takes the negative root for r'
+
+    // r = a F t^n k0, for a t already at hand.
+    template <class V>
+    V radius_of_t(const V& t) const {
+        using namespace vmath;
+        return aF * pow(t, V(n)) * k0;
+    }
+
+    // r = a F t(phi)^n k0: the radius of the image of the parallel phi.
+    template <class V>
+    V radius(const V& phi) const {
+        return radius_of_t(conformal_t(phi, ecc));
+    }
+
+    // The inverse's polar step. (dx, dy) is the grid point relative to the apex, with dy counted
+    // from the apex toward the origin (dx = E - FE, dy = r0 - (N - FN) in the usual orientation).
+    // r' = +-sqrt(dx^2 + dy^2), t' = (r' / (a k0 F))^(1/n), and the cone angle
+    // theta' = arctan(dx / dy) by the one-argument arctangent: -pi/2 < theta' < pi/2, with no
+    // quadrant correction, so a point on the far side of the apex comes back in the near half.
+    // The apex itself (dx = dy = 0) gives t' = 0, phi = pi/2 for n > 0, and theta' = NaN.
+    template <class V>
+    void latitude_and_angle(const V& dx, const V& dy, V& phi, V& theta) const {
+        using namespace vmath;
+        const V r = root_sign * sqrt(dx * dx + dy * dy);
+        const V t = pow(r / akF, V(inv_n));
+        theta = atan(dx / dy);
+        phi = latitude_from_t(t, ecc);
+    }
+};
+
+namespace cone_detail {
+inline Cone finish(const Eccentricity& ecc, double n, double F, double a, double k0) {
+    return Cone{ecc, n, a * F, k0, a * k0 * F, 1.0 / n, n < 0 ? -1.0 : 1.0};
+}
+}  // namespace cone_detail
+
+// One standard parallel (Lambert Conic Conformal 1SP): the cone touches the ellipsoid along
+// lat0, n = sin lat0, F = m0 / (n t0^n). lat0 = 0 gives n = 0 and an infinite F (the cone
+// degenerates into a cylinder), which the results carry as Inf or NaN.
+inline Cone tangent_cone(double a, double invf, double lat0, double k0) {
+    const Eccentricity ecc = ellipsoid_eccentricity(invf);
+    const double m0 = parallel_radius_m(lat0, ecc.e);
+    const double t0 = conformal_t(lat0, ecc);
+    const double n = std::sin(lat0);
+    const double F = m0 / (n * std::pow(t0, n));
+    return cone_detail::finish(ecc, n, F, a, k0);
+}
+
+// Two standard parallels (Lambert Conic Conformal 2SP): the cone cuts the ellipsoid along lat1
+// and lat2, true to scale on both, n = (ln m1 - ln m2) / (ln t1 - ln t2), F = m1 / (n t1^n).
+// Equal parallels make n = 0/0 = NaN, and every result with it.
+inline Cone secant_cone(double a, double invf, double lat1, double lat2) {
+    const Eccentricity ecc = ellipsoid_eccentricity(invf);
+    const double m1 = parallel_radius_m(lat1, ecc.e);
+    const double m2 = parallel_radius_m(lat2, ecc.e);
+    const double t1 = conformal_t(lat1, ecc);
+    const double t2 = conformal_t(lat2, ecc);
+    const double n = (std::log(m1) - std::log(m2)) / (std::log(t1) - std::log(t2));
+    const double F = m1 / (n * std::pow(t1, n));
+    return cone_detail::finish(ecc, n, F, a, 1.0);
+}
+
+}  // namespace geomex
+
+#endif
