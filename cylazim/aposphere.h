@@ -1,0 +1,122 @@
+// The Hotine Oblique Mercator through the aposphere, shared by the two SKEWPROJ routines (centre
+// origin, variant B, and natural origin, variant A): the constants of the aposphere and of the
+// initial line, the skew coordinates (u, v) counted from the natural origin, and the turn of the
+// skew grid. The variants differ only in where u is counted from and in their false origin.
+// Every arctangent is the one-argument principal value; longitudes are used unreduced.
+#ifndef GEOMEX_CYLAZIM_APOSPHERE_H
+#define GEOMEX_CYLAZIM_APOSPHERE_H
+
+#include <cmath>
+
+#include "conic/latitude.h"
+#include "gateway/vmath.h"
+
+namespace geomex {
+
+struct Aposphere {
+    Eccentricity ecc;
+    double B, A, H;          // the aposphere's exponent, radius and t-factor
+    double t0, D, w, F, G;   // t(phic); D; sqrt(D^2 - 1) (0 when D < 1); F = D + sigma w; G
+    double sigma;            // +1 for a centre on or north of the equator, -1 south of it
+    double gamma0, lambda0;  // azimuth of the initial line at the natural origin; its longitude
+    double sin_gamma0, cos_gamma0;
+    double two_B, inv_B;     // 2B, 1/B
+    // The latitude from the conformal latitude: phi = chi + k2 sin 2chi + k4 sin 4chi + ...
+    double k2, k4, k6, k8;
+};
+
+// The constants of one call, from the ellipsoid and the projection centre, azimuth and scale.
+inline Aposphere aposphere(double a, double invf, double latc, double lonc, double alphac,
+                           double kc) {
+    Aposphere p{};
+    const double f = 1.0 / invf;
+    const double e2 = 2.0 * f - f * f;
+    const double e4 = e2 * e2;
+    const double e6 = e2 * e4;
+    const double e8 = e4 * e4;
+    const double e = std::sqrt(e2);
+    p.ecc = {e, e / 2.0};
+
+    const double s = std::sin(latc), c = std::cos(latc);
+    p.B = std::sqrt(1.0 + e2 * c * c * c * c / (1.0 - e2));
+    p.A = a * p.B * kc * std::sqrt(1.0 - e2) / (1.0 - e2 * s * s);
+    p.t0 = conformal_t(latc, p.ecc);
+    p.D = p.B * std::sqrt(1.0 - e2) / (c * std::sqrt(1.0 - e2 * s * s));
+    // A centre on the equator has D = 1 up to rounding; below 1 the root would be NaN.
+    const double D2 = p.D < 1.0 ? 1.0 : p.D * p.D;
+    p.w = std::sqrt(D2 - 1.0);
+    p.sigma = latc >= 0.0 ? 1.0 : -1.0;
+    p.F = p.D + p.sigma * p.w;  // the southern root keeps H positive south of the equator
+    p.H = p.F * std::pow(p.t0, p.B);
+    p.G = (p.F - 1.0 / p.F) / 2.0;
+    p.gamma0 = std::asin(std::sin(alphac) / p.D);  // NaN when sin alphac > D
+    p.lambda0 = lonc - std::asin(p.G * std::tan(p.gamma0)) / p.B;
+
+    p.sin_gamma0 = std::sin(p.gamma0);
+    p.cos_gamma0 = std::cos(p.gamma0);
+    p.two_B = 2.0 * p.B;
+    p.inv_B = 1.0 / p.B;
+    p.k2 = e2 / 2.0 + 5.0 / 24.0 * e4 + e6 / 12.0 + 13.0 / 360.0 * e8;
+    p.k4 = 7.0 / 48.0 * e4 + 29.0 / 240.0 * e6 + 811.0 / 11520.0 * e8;
+    p.k6 = 7.0 / 120.0 * e6 + 81.0 / 1120.0 * e8;
+    p.k8 = 4279.0 / 161280.0 * e8;
+    return p;
+}
+
+// Geodetic longitude and latitude to the skew coordinates: v across the initial line, u along it
+// from the natural origin (where the initial line crosses the aposphere's equator).
+template <class V>
+void skew_from_geodetic(const Aposphere& p, const V& lambda, const V& phi, V& u, V& v) {
+    using namespace vmath;
+    const V Q = p.H / pow(conformal_t(phi, p.ecc), V(p.B));
+    const V S = (Q - 1.0 / Q) / 2.0;
+    const V T = (Q + 1.0 / Q) / 2.0;
+    const V Bdl = p.B * (lambda - p.lambda0);
+    const V Vs = sin(Bdl);
+    const V U = (S * p.sin_gamma0 - Vs * p.cos_gamma0) / T;
+    v = p.A * log((1.0 - U) / (1.0 + U)) / p.two_B;
+    u = p.A * atan((S * p.cos_gamma0 + Vs * p.sin_gamma0) / cos(Bdl)) / p.B;
+}
+
+// The skew coordinates (u from the natural origin) back to geodetic longitude and latitude.
+template <class V>
+void geodetic_from_skew(const Aposphere& p, const V& u, const V& v, V& lambda, V& phi) {
+    using namespace vmath;
+    const V Q = exp(-p.B * v / p.A);
+    const V S = (Q - 1.0 / Q) / 2.0;
+    const V T = (Q + 1.0 / Q) / 2.0;
+    const V Bu = p.B * u / p.A;
+    const V Vs = sin(Bu);
+    const V U = (Vs * p.cos_gamma0 + S * p.sin_gamma0) / T;
+    const V t = pow(p.H / sqrt((1.0 + U) / (1.0 - U)), V(p.inv_B));
+    const V chi = M_PI / 2 - 2.0 * atan(t);  // the conformal latitude
+    phi = chi + p.k2 * sin(2.0 * chi) + p.k4 * sin(4.0 * chi) + p.k6 * sin(6.0 * chi) +
+          p.k8 * sin(8.0 * chi);
+    lambda = p.lambda0 - atan((S * p.cos_gamma0 - Vs * p.sin_gamma0) / cos(Bu)) / p.B;
+}
+
+// The skew grid: the rectified (u, v) turned by gammac, with the grid's false origin at (E0, N0).
+struct SkewGrid {
+    double sin_gammac, cos_gammac;
+    double E0, N0;
+
+    template <class V>
+    void to_grid(const V& u, const V& v, V& E, V& N) const {
+        E = v * cos_gammac + u * sin_gammac + E0;
+        N = u * cos_gammac - v * sin_gammac + N0;
+    }
+
+    template <class V>
+    void from_grid(const V& E, const V& N, V& u, V& v) const {
+        v = (E - E0) * cos_gammac - (N - N0) * sin_gammac;
+        u = (N - N0) * cos_gammac + (E - E0) * sin_gammac;
+    }
+};
+
+inline SkewGrid skew_grid(double gammac, double E0, double N0) {
+    return {std::sin(gammac), std::cos(gammac), E0, N0};
+}
+
+}  // namespace geomex
+
+#endif

@@ -1,0 +1,21 @@
+// AZIMPROJ: Oblique Stereographic (double projection through the conformal sphere), geodetic
+// longitude and latitude to grid easting and northing and back.
+#ifndef GEOMEX_CYLAZIM_AZIMPROJ_H
+#define GEOMEX_CYLAZIM_AZIMPROJ_H
+
+#include <cstdint>
+
+namespace geomex {
+
+// Converts elements 1..n; every argument by address. dir = 1: xin, yin are longitude and
+// latitude (radians), xout, yout easting and northing. Any other dir: the reverse. a, fe, fn in
+// one length unit; invf the inverse flattening; k0 the scale factor at the natural origin;
+// lat0, lon0 the natural origin (radians). Does nothing when n < 1.
+void AZIMPROJ(const double* xin, const double* yin, double* xout, double* yout, const double* a,
+              const double* invf, const double* k0, const double* fe, const double* fn,
+              const double* lat0, const double* lon0, const std::int32_t* dir,
+              const std::int32_t* n);
+
+}  // namespace geomex
+
+#endif

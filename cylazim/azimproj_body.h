@@ -1,0 +1,111 @@
+// The per-element computation of AZIMPROJ, forward and inverse, for the scalar and SIMD paths.
+// Every arctangent is the one-argument principal value.
+#ifndef GEOMEX_CYLAZIM_AZIMPROJ_BODY_H
+#define GEOMEX_CYLAZIM_AZIMPROJ_BODY_H
+
+#include "gateway/vmath.h"
+
+namespace geomex {
+
+// The conformal latitude chi on the sphere of radius R:
+// w = c (Sa Sb^e)^kappa with Sa = (1 + sin phi)/(1 - sin phi), Sb = (1 - e sin phi)/(1 + e sin phi),
+// chi = asin((w - 1)/(w + 1)). At a pole Sa is infinite and chi NaN.
+struct ConformalSphere {
+    double e, kappa, c;
+
+    template <class V>
+    V chi(const V& phi) const {
+        using namespace vmath;
+        const V s = sin(phi);
+        const V Sa = (1.0 + s) / (1.0 - s);
+        const V Sb = (1.0 - e * s) / (1.0 + e * s);
+        const V w = c * pow(Sa * pow(Sb, V(e)), V(kappa));
+        return asin((w - 1.0) / (w + 1.0));
+    }
+};
+
+// chi0 with its sine and cosine, as a body: the origin's values come from the code that gives
+// each element's chi, sin chi and cos chi.
+struct AzimProjOrigin {
+    static constexpr int nin = 1;   // phi0
+    static constexpr int nout = 3;  // chi0, sin chi0, cos chi0
+
+    ConformalSphere sphere;
+
+    template <class V>
+    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+        using namespace vmath;
+        y[0] = sphere.chi(x[0]);
+        sincos(y[0], y[1], y[2]);
+    }
+};
+
+// Longitude, latitude to easting, northing: onto the sphere, then stereographically from the
+// point opposite the origin.
+struct AzimProjForward {
+    static constexpr int nin = 2;   // lambda, phi
+    static constexpr int nout = 2;  // E, N
+
+    ConformalSphere sphere;
+    double lon0, Lambda0;           // the origin's longitude on the ellipsoid and on the sphere
+    double sin_chi0, cos_chi0;
+    double two_R_k0;                // 2 R k0
+    double fe, fn;
+
+    template <class V>
+    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+        using namespace vmath;
+        const V& lambda = x[0];
+        const V& phi = x[1];
+        const V Lambda = sphere.kappa * (lambda - lon0) + Lambda0;
+        V sin_chi, cos_chi, sin_dL, cos_dL;
+        sincos(sphere.chi(phi), sin_chi, cos_chi);
+        sincos(Lambda - Lambda0, sin_dL, cos_dL);
+        // Vanishes at the point opposite the origin, where the projection is undefined.
+        const V B = 1.0 + sin_chi * sin_chi0 + cos_chi * cos_chi0 * cos_dL;
+        y[0] = fe + two_R_k0 * cos_chi * sin_dL / B;
+        y[1] = fn + two_R_k0 * (sin_chi * cos_chi0 - cos_chi * sin_chi0 * cos_dL) / B;
+    }
+};
+
+// Easting, northing to longitude, latitude: off the plane onto the sphere, then the geodetic
+// latitude from the sphere's isometric latitude by exactly two corrections.
+struct AzimProjInverse {
+    static constexpr int nin = 2;   // E, N
+    static constexpr int nout = 2;  // lambda, phi
+
+    double e, e2, half_e, one_minus_e2;
+    double kappa, c;
+    double lon0, Lambda0;
+    double chi0;
+    double g, h;                    // 2 R k0 tan(pi/4 - chi0/2); 4 R k0 tan chi0 + g
+    double two_R_k0;
+    double fe, fn;
+
+    template <class V>
+    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+        using namespace vmath;
+        const V dE = x[0] - fe;
+        const V dN = x[1] - fn;
+        const V theta1 = atan(dE / (h + dN));
+        const V theta2 = atan(dE / (g - dN)) - theta1;
+        const V chi = chi0 + 2.0 * atan((dN - dE * tan(theta2 / 2.0)) / two_R_k0);
+        const V Lambda = theta2 + 2.0 * theta1 + Lambda0;
+        y[0] = (Lambda - Lambda0) / kappa + lon0;
+
+        const V sin_chi = sin(chi);
+        const V psi = 0.5 * log((1.0 + sin_chi) / (c * (1.0 - sin_chi))) / kappa;
+        V phi = 2.0 * atan(exp(psi)) - M_PI / 2;
+        for (int step = 0; step < 2; ++step) {
+            const V s = sin(phi);
+            const V es = e * s;
+            const V psi_phi = log(tan(phi / 2.0 + M_PI / 4) * pow((1.0 - es) / (1.0 + es), V(half_e)));
+            phi = phi - (psi_phi - psi) * cos(phi) * (1.0 - e2 * s * s) / one_minus_e2;
+        }
+        y[1] = phi;
+    }
+};
+
+}  // namespace geomex
+
+#endif

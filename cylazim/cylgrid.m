@@ -1,0 +1,40 @@
+% CYLGRID  Transverse Mercator: longitude and latitude to easting and northing, and back.
+%
+%   [E, N] = cylgrid(lon, lat, a, invf, k0, fe, fn, lat0, lon0, 1)
+%   [lon, lat] = cylgrid(E, N, a, invf, k0, fe, fn, lat0, lon0, 0)
+%
+%   xin   forward: longitude, radians; inverse: easting (matrix of any shape: its shape is the
+%         results' shape)
+%   yin   forward: latitude, radians; inverse: northing (at least numel(xin) elements, paired
+%         with xin in column order)
+%   a     semi-major axis of the ellipsoid; easting and northing come out in its unit
+%   invf  inverse flattening (Inf for a sphere)
+%   k0    scale factor on the central meridian
+%   fe    false easting
+%   fn    false northing
+%   lat0  latitude of the natural origin, radians
+%   lon0  longitude of the natural origin (the central meridian), radians
+%   dir   direction, truncated toward zero: 1 converts longitude and latitude to easting and
+%         northing; any other value converts easting and northing back
+%
+%   Method: the Transverse Mercator in its classical series form (EPSG Guidance Note 7-2,
+%   method 9807). Forward, with T = tan^2(lat), C = e^2 cos^2(lat)/(1 - e^2),
+%   A = (lon - lon0) cos(lat), nu the prime-vertical radius and M the meridian arc:
+%       E = fe + k0 nu [A + (1 - T + C) A^3/6 + (5 - 18T + T^2 + 72C - 58e'^2) A^5/120]
+%       N = fn + k0 {M - M0 + nu tan(lat) [A^2/2 + (5 - T + 9C + 4C^2) A^4/24
+%                                         + (61 - 58T + T^2 + 600C - 330e'^2) A^6/720]}
+%   The inverse goes through the footpoint latitude, a series in sines of multiples of the
+%   rectifying angle, and the matching series in D = (E - fe)/(k0 nu1). Nothing iterates.
+%   Accuracy falls away from the central meridian as the series' truncation grows (about a
+%   millimetre at 3 degrees, far more beyond 10). Longitudes are neither reduced nor wrapped:
+%   lon - lon0 enters the series as given, and the inverse longitude is returned as computed.
+%   NaN and Inf propagate element by element; an empty xin gives empty results of its shape.
+%
+%   Example (OSGB 1936 / British National Grid):
+%       a = 6377563.396; invf = 299.3249646; k0 = 0.9996012717;
+%       [E, N] = cylgrid(0.5*pi/180, 50.5*pi/180, a, invf, k0, 400000, -100000, ...
+%                        49*pi/180, -2*pi/180, 1)
+%       % E = 577274.98, N = 69740.49
+%       [lon, lat] = cylgrid(E, N, a, invf, k0, 400000, -100000, 49*pi/180, -2*pi/180, 0);
+%
+%   See also AZIMGRID, SKEWGRID, SKEWGRIDNATURAL.

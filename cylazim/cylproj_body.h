@@ -1,0 +1,113 @@
+// The per-element computation of CYLPROJ, forward and inverse, for the scalar and SIMD paths.
+#ifndef GEOMEX_CYLAZIM_CYLPROJ_BODY_H
+#define GEOMEX_CYLAZIM_CYLPROJ_BODY_H
+
+#include "gateway/vmath.h"
+
+namespace geomex {
+
+// The meridian arc from the equator: M(phi) = a (c0 phi - c2 sin 2phi + c4 sin 4phi - c6 sin 6phi).
+struct MeridianArc {
+    double a, c0, c2, c4, c6;
+
+    template <class V>
+    V operator()(const V& phi) const {
+        using namespace vmath;
+        return a * (c0 * phi - c2 * sin(2.0 * phi) + c4 * sin(4.0 * phi) - c6 * sin(6.0 * phi));
+    }
+};
+
+// M at one latitude, as a body: M0 of the origin comes from the code that gives each element's M.
+struct CylProjArc {
+    static constexpr int nin = 1;   // phi
+    static constexpr int nout = 1;  // M(phi)
+
+    MeridianArc M;
+
+    template <class V>
+    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+        y[0] = M(x[0]);
+    }
+};
+
+// Longitude, latitude to easting, northing.
+struct CylProjForward {
+    static constexpr int nin = 2;   // lambda, phi
+    static constexpr int nout = 2;  // E, N
+
+    MeridianArc M;
+    double e2, one_minus_e2;
+    double k0, fe, fn, lon0;
+    double M0;                  // meridian arc of the origin latitude
+    double ep2_58, ep2_330;     // 58 e'^2, 330 e'^2
+
+    template <class V>
+    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+        using namespace vmath;
+        const V& lambda = x[0];
+        const V& phi = x[1];
+        V s, c;
+        sincos(phi, s, c);
+        const V tan_phi = tan(phi);
+        const V T = tan_phi * tan_phi;
+        const V C = e2 * c * c / one_minus_e2;
+        const V A = (lambda - lon0) * c;  // unreduced: 2 pi away is another point
+        const V nu = M.a / sqrt(1.0 - e2 * s * s);
+        const V A2 = A * A, A3 = A2 * A, A4 = A3 * A, A5 = A4 * A, A6 = A5 * A;
+        y[0] = fe + k0 * nu *
+                        (A + (1.0 - T + C) * A3 / 6.0 +
+                         (5.0 - 18.0 * T + T * T + 72.0 * C - ep2_58) * A5 / 120.0);
+        y[1] = fn + k0 * (M(phi) - M0 +
+                          nu * tan_phi *
+                              (A2 / 2.0 + (5.0 - T + 9.0 * C + 4.0 * C * C) * A4 / 24.0 +
+                               (61.0 - 58.0 * T + T * T + 600.0 * C - ep2_330) * A6 / 720.0));
+    }
+};
+
+// Easting, northing to longitude, latitude, through the footpoint latitude.
+struct CylProjInverse {
+    static constexpr int nin = 2;   // E, N
+    static constexpr int nout = 2;  // lambda, phi
+
+    double a, e2, a_one_minus_e2;   // a, e^2, a (1 - e^2)
+    double k0, fe, fn, lon0;
+    double M0, a_c0;                // meridian arc of the origin latitude; a c0
+    double ep2;                     // e'^2
+    double ep2_9, ep2_252, ep2_8;   // 9 e'^2, 252 e'^2, 8 e'^2
+    // The footpoint series in the rectifying angle: phi1 = mu + f2 sin 2mu + f4 sin 4mu + ...
+    double f2, f4, f6, f8;
+
+    template <class V>
+    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+        using namespace vmath;
+        const V& E = x[0];
+        const V& N = x[1];
+        const V mu = (M0 + (N - fn) / k0) / a_c0;
+        const V phi1 = mu + f2 * sin(2.0 * mu) + f4 * sin(4.0 * mu) + f6 * sin(6.0 * mu) +
+                       f8 * sin(8.0 * mu);
+        V s1, c1;
+        sincos(phi1, s1, c1);
+        const V tan1 = tan(phi1);
+        const V W = 1.0 - e2 * s1 * s1;
+        const V nu1 = a / sqrt(W);
+        const V rho1 = a_one_minus_e2 / pow(W, V(1.5));
+        const V T1 = tan1 * tan1;
+        const V C1 = ep2 * c1 * c1;
+        const V D = (E - fe) / (k0 * nu1);
+        const V D2 = D * D, D3 = D2 * D, D4 = D3 * D, D5 = D4 * D, D6 = D5 * D;
+        y[1] = phi1 - nu1 * tan1 / rho1 *
+                          (D2 / 2.0 -
+                           (5.0 + 3.0 * T1 + 10.0 * C1 - 4.0 * C1 * C1 - ep2_9) * D4 / 24.0 +
+                           (61.0 + 90.0 * T1 + 298.0 * C1 + 45.0 * T1 * T1 - ep2_252 -
+                            3.0 * C1 * C1) *
+                               D6 / 720.0);
+        y[0] = lon0 + (D - (1.0 + 2.0 * T1 + C1) * D3 / 6.0 +
+                       (5.0 - 2.0 * C1 + 28.0 * T1 - 3.0 * C1 * C1 + ep2_8 + 24.0 * T1 * T1) *
+                           D5 / 120.0) /
+                          c1;
+    }
+};
+
+}  // namespace geomex
+
+#endif

@@ -1,0 +1,43 @@
+% SKEWGRID  Hotine Oblique Mercator, grid origin at the projection centre: longitude and
+%   latitude to easting and northing, and back.
+%
+%   [E, N] = skewgrid(lon, lat, a, invf, latc, lonc, alphac, gammac, kc, ec, nc, 1)
+%   [lon, lat] = skewgrid(E, N, a, invf, latc, lonc, alphac, gammac, kc, ec, nc, 0)
+%
+%   xin     forward: longitude, radians; inverse: easting (matrix of any shape: its shape is
+%           the results' shape)
+%   yin     forward: latitude, radians; inverse: northing (at least numel(xin) elements,
+%           paired with xin in column order)
+%   a       semi-major axis of the ellipsoid; easting and northing come out in its unit
+%   invf    inverse flattening (Inf for a sphere)
+%   latc    latitude of the projection centre, radians
+%   lonc    longitude of the projection centre, radians
+%   alphac  azimuth of the initial line at the projection centre, radians clockwise from north
+%   gammac  angle from the rectified grid to the skew grid, radians
+%   kc      scale factor on the initial line
+%   ec      easting at the projection centre
+%   nc      northing at the projection centre
+%   dir     direction, truncated toward zero: 1 converts longitude and latitude to easting and
+%           northing; any other value converts easting and northing back
+%
+%   Method: the Hotine Oblique Mercator, variant B, of EPSG Guidance Note 7-2 (method 9815).
+%   The ellipsoid is mapped conformally onto the aposphere (constants B, A, H), which is
+%   projected onto a cylinder touching it along the initial line. The skew coordinate u runs
+%   along the initial line and is counted from the projection centre: the centre lies
+%   uc = (A/B) atan(sqrt(D^2 - 1)/cos(alphac)) from the natural origin (the sign of latc),
+%   or A (lonc - lambda0) when alphac is exactly pi/2. The rectified (u, v) are turned by
+%   gammac onto the grid, with the centre at (ec, nc). The inverse latitude comes from the
+%   conformal latitude by a closed series: nothing iterates. Arctangents are one-argument;
+%   longitudes are neither reduced nor wrapped. Where sin(alphac) exceeds D (the initial line
+%   cannot be that steep at that centre) every result is NaN. An empty xin gives empty
+%   results of its shape.
+%
+%   Example (Timbalai 1948 / RSO Borneo):
+%       a = 6377298.556; invf = 300.8017; d = pi/180;
+%       alphac = (53 + 18/60 + 56.9537/3600)*d; gammac = (53 + 7/60 + 48.3685/3600)*d;
+%       lon = (115 + 48/60 + 19.8196/3600)*d; lat = (5 + 23/60 + 14.1129/3600)*d;
+%       [E, N] = skewgrid(lon, lat, a, invf, 4*d, 115*d, alphac, gammac, 0.99984, ...
+%                         590476.87, 442857.65, 1)
+%       % E = 679245.73, N = 596562.78
+%
+%   See also SKEWGRIDNATURAL, CYLGRID, AZIMGRID.
