@@ -26,10 +26,9 @@ TEST(ApexProj, PublishedExampleForwardAndBack) {
     const XY grid = at(APEXPROJ, jamaica.p, jamaica.lon, jamaica.lat, kForward);
     EXPECT_NEAR(grid.x, jamaica.E, conic_examples::half_cm);
     EXPECT_NEAR(grid.y, jamaica.N, conic_examples::half_cm);
-    // The printed grid point is within half a centimetre, about 1e-9 rad on the ground.
     const XY printed = at(APEXPROJ, jamaica.p, jamaica.E, jamaica.N, kInverse);
-    EXPECT_NEAR(printed.x, jamaica.lon, 1e-9);
-    EXPECT_NEAR(printed.y, jamaica.lat, 1e-9);
+    EXPECT_NEAR(printed.x, jamaica.lon, kOneCentimetre);
+    EXPECT_NEAR(printed.y, jamaica.lat, kOneCentimetre);
     const XY back = at(APEXPROJ, jamaica.p, grid.x, grid.y, kInverse);
     EXPECT_NEAR(back.x, jamaica.lon, 1e-12);
     EXPECT_NEAR(back.y, jamaica.lat, 1e-11);
@@ -123,8 +122,8 @@ TEST(ApexProj, OnlyOneSelectsForward) {
     for (std::int32_t dir : inverse_flags) {
         SCOPED_TRACE(dir);
         const XY r = at(APEXPROJ, jamaica.p, jamaica.E, jamaica.N, dir);
-        EXPECT_NEAR(r.x, jamaica.lon, 1e-9);
-        EXPECT_NEAR(r.y, jamaica.lat, 1e-9);
+        EXPECT_NEAR(r.x, jamaica.lon, kOneCentimetre);
+        EXPECT_NEAR(r.y, jamaica.lat, kOneCentimetre);
     }
     EXPECT_NEAR(forward.x, jamaica.E, conic_examples::half_cm);
 }

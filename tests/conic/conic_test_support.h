@@ -27,6 +27,8 @@ using conic_examples::TwoParallels;
 
 constexpr std::int32_t kForward = 1, kInverse = 0;
 constexpr double kDeg = M_PI / 180;
+// The published grid points are rounded to the centimetre, some 1.6e-9 rad on the ground.
+constexpr double kOneCentimetre = 1.6e-9;
 
 struct XY {
     double x, y;
@@ -196,6 +198,19 @@ void expect_matches_proj(F f, const P& p, const Proj& proj, const PointSet& s, d
 // Truncated direction values as the routine receives them: 1 is forward, everything else
 // (including the gateway's value for NaN) is inverse.
 inline const std::int32_t inverse_flags[] = {0, 2, -1, 1000, INT32_MIN};
+
+// The highest latitude below the pole at which distance(phi) >= 0.001: the edge of a pole
+// window distance(phi) < 0.001, to the last bit (the next double up is inside the window).
+template <class Distance>
+double window_edge(Distance distance) {
+    double lo = M_PI / 2 - 0.01, hi = M_PI / 2;  // distance(lo) > 0.001 > distance(hi)
+    while (std::nextafter(lo, hi) < hi) {
+        const double mid = lo + (hi - lo) / 2;
+        const double m = mid > lo && mid < hi ? mid : std::nextafter(lo, hi);
+        (distance(m) >= 0.001 ? lo : hi) = m;
+    }
+    return lo;
+}
 
 // Every result of one point is not finite: what degenerate parameters make of a point.
 template <class F, class P>

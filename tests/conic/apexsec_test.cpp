@@ -1,0 +1,175 @@
+// APEXSEC (Lambert Conic Conformal 2SP) on plain arrays: the published example, PROJ's lcc as an
+// independent implementation, round trips, the false origin and its pole window, degenerate
+// parameters, and the element-independence checks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "conic_test_support.h"
+
+namespace {
+
+using namespace conic_test;
+using geomex::APEXSEC;
+
+const auto& texas = conic_examples::texas;
+
+// Parameter sets: the Texas grid (feet); a southern cone; a false origin at the north pole
+// (the apex); the southern cone on a sphere.
+const TwoParallels south = {6378137, 298.257223563, 135 * kDeg, 1000000, -32 * kDeg, 2000000,
+                            -18 * kDeg, -36 * kDeg};
+const TwoParallels polar = {6378388, 297, 4.5 * kDeg, 150000, M_PI / 2, 5400000, 49.8 * kDeg,
+                            51.2 * kDeg};
+const TwoParallels sphere = {6371000, INFINITY, 135 * kDeg, 1000000, -32 * kDeg, 2000000,
+                             -18 * kDeg, -36 * kDeg};
+
+TEST(ApexSec, PublishedExampleForwardAndBack) {
+    const XY grid = at(APEXSEC, texas.p, texas.lon, texas.lat, kForward);
+    EXPECT_NEAR(grid.x, texas.E, conic_examples::half_cm);  // hundredths of a foot
+    EXPECT_NEAR(grid.y, texas.N, conic_examples::half_cm);
+    const XY printed = at(APEXSEC, texas.p, texas.E, texas.N, kInverse);
+    EXPECT_NEAR(printed.x, texas.lon, kOneCentimetre);
+    EXPECT_NEAR(printed.y, texas.lat, kOneCentimetre);
+    const XY back = at(APEXSEC, texas.p, grid.x, grid.y, kInverse);
+    EXPECT_NEAR(back.x, texas.lon, 1e-12);
+    EXPECT_NEAR(back.y, texas.lat, 1e-11);
+}
+
+TEST(ApexSec, AgreesWithProjLcc) {
+    for (const TwoParallels* p : {&texas.p, &south, &polar, &sphere}) {
+        SCOPED_TRACE(lcc_2sp(*p));
+        const Proj proj(lcc_2sp(*p));
+        expect_matches_proj(APEXSEC, *p, proj, lattice(p->lonf, 1.2), 1e-6, 1e-11);
+    }
+}
+
+TEST(ApexSec, RoundTripsWithinEightyDegrees) {
+    for (const TwoParallels* p : {&texas.p, &south, &polar, &sphere}) {
+        SCOPED_TRACE(p->lat1);
+        expect_round_trip(APEXSEC, *p, lattice(p->lonf, 1.2));
+    }
+}
+
+TEST(ApexSec, FalseOriginMapsToItsEastingAndNorthing) {
+    for (const TwoParallels* p : {&texas.p, &south}) {
+        SCOPED_TRACE(p->latf);
+        const XY origin = at(APEXSEC, *p, p->lonf, p->latf, kForward);
+        EXPECT_EQ(origin.x, p->ef);
+        EXPECT_NEAR(origin.y, p->nf, 1e-8);
+        const XY back = at(APEXSEC, *p, p->ef, p->nf, kInverse);
+        EXPECT_EQ(back.x, p->lonf);
+        EXPECT_NEAR(back.y, p->latf, 1e-11);
+    }
+}
+
+TEST(ApexSec, PoleWindowPutsTheFalseOriginAtTheApex) {
+    // The window |pi/4 - latf/2| < 0.001, resolved to the last bit: `bound` is the highest
+    // latitude outside it (no double makes the difference exactly 0.001), and the next double
+    // up is inside.
+    const double bound = window_edge([](double phi) { return std::fabs(M_PI / 4 - phi / 2); });
+    struct Case {
+        double latf;
+        bool at_apex;
+    };
+    const Case cases[] = {{M_PI / 2, true},
+                          {M_PI / 2 - 0.0015, true},  // outside APEXTILT's narrower window
+                          {std::nextafter(bound, 4.0), true},
+                          {bound, false},
+                          {M_PI / 2 - 0.0025, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(num(c.latf));
+        TwoParallels p = polar;
+        p.latf = c.latf;
+        // The apex is the image of the pole: (EF, NF + rF).
+        const XY apex = at(APEXSEC, p, p.lonf + 0.1, M_PI / 2, kForward);
+        EXPECT_EQ(apex.x, p.ef);
+        if (c.at_apex) {
+            EXPECT_EQ(apex.y, p.nf);  // rF = 0: N = NF - r cos theta
+            const XY below = at(APEXSEC, p, p.lonf, 50 * kDeg, kForward);
+            EXPECT_EQ(below.x, p.ef);
+            EXPECT_LT(below.y, p.nf - 4e6);
+        } else {
+            EXPECT_GT(apex.y, p.nf + 1000);  // rF is some 6.4 km or more
+            const XY origin = at(APEXSEC, p, p.lonf, p.latf, kForward);
+            EXPECT_NEAR(origin.y, p.nf, 1e-8);
+        }
+    }
+}
+
+TEST(ApexSec, SouthernConeWithPolarFalseOriginHasAnInfiniteRadius) {
+    // tF = 0 with n < 0: rF = a F 0^n is infinite, and so is every northing.
+    TwoParallels p = south;
+    p.latf = M_PI / 2;
+    const XY grid = at(APEXSEC, p, p.lonf + 0.1, -30 * kDeg, kForward);
+    EXPECT_TRUE(std::isfinite(grid.x));
+    EXPECT_TRUE(std::isinf(grid.y));
+}
+
+TEST(ApexSec, ExchangingTheStandardParallelsChangesNothing) {
+    for (const TwoParallels* p : {&texas.p, &south}) {
+        TwoParallels swapped = *p;
+        std::swap(swapped.lat1, swapped.lat2);
+        const PointSet s = lattice(p->lonf, 0.5);
+        for (std::size_t i = 0; i < s.lon.size(); ++i) {
+            const XY a = at(APEXSEC, *p, s.lon[i], s.lat[i], kForward);
+            const XY b = at(APEXSEC, swapped, s.lon[i], s.lat[i], kForward);
+            EXPECT_NEAR(a.x, b.x, 1e-6 + 1e-14 * std::fabs(a.x));
+            EXPECT_NEAR(a.y, b.y, 1e-6 + 1e-14 * std::fabs(a.y));
+        }
+    }
+}
+
+TEST(ApexSec, OnlyOneSelectsForward) {
+    for (std::int32_t dir : inverse_flags) {
+        SCOPED_TRACE(dir);
+        const XY r = at(APEXSEC, texas.p, texas.E, texas.N, dir);
+        EXPECT_NEAR(r.x, texas.lon, kOneCentimetre);
+        EXPECT_NEAR(r.y, texas.lat, kOneCentimetre);
+    }
+}
+
+TEST(ApexSec, DegenerateParametersGiveNonFiniteResults) {
+    // Equal standard parallels: n = 0/0.
+    TwoParallels equal = texas.p;
+    equal.lat2 = equal.lat1;
+    expect_not_finite_both_ways(APEXSEC, equal, texas.lon, texas.lat, texas.E, texas.N);
+    // invf = 0: e is NaN.
+    TwoParallels flat = texas.p;
+    flat.invf = 0;
+    expect_not_finite_both_ways(APEXSEC, flat, texas.lon, texas.lat, texas.E, texas.N);
+    // a = 0 in the inverse: t' is infinite, the latitude is the far pole.
+    TwoParallels point = texas.p;
+    point.a = 0;
+    EXPECT_EQ(at(APEXSEC, point, texas.E, texas.N, kInverse).y, -M_PI / 2);
+}
+
+TEST(ApexSec, NothingIsTouchedBelowOneElement) {
+    const double sentinel = -12345.0;
+    double x = 0.1, y = 0.2, xo = sentinel, yo = sentinel;
+    for (std::int32_t dir : {kForward, kInverse})
+        for (std::int32_t n : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+            call(APEXSEC, texas.p, &x, &y, &xo, &yo, dir, n);
+            EXPECT_EQ(xo, sentinel);
+            EXPECT_EQ(yo, sentinel);
+        }
+}
+
+TEST(ApexSec, ElementsAreIndependentBitForBit) {
+    checks::expect_elements_independent(columns(APEXSEC, texas.p, kForward),
+                                        mixed_points(texas.p.lonf, 1, 0.5, 1.0), 2);
+    checks::expect_elements_independent(columns(APEXSEC, polar, kInverse),
+                                        mixed_points(polar.ef, 2e6, polar.nf, 3e6), 2);
+}
+
+TEST(ApexSec, EveryInstructionSetAgreesWithTheScalarPath) {
+    for (const TwoParallels* p : {&texas.p, &south, &polar}) {
+        checks::expect_isas_agree(columns(APEXSEC, *p, kForward),
+                                  mixed_points(p->lonf, 1, 0.5, 1.0), 2, 1e-14, 1e-7);
+        checks::expect_isas_agree(columns(APEXSEC, *p, kInverse),
+                                  mixed_points(p->ef, 2e6, p->nf, 3e6), 2, 1e-14, 1e-14);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// APEXTILT (Lambert Conic Conformal 2SP Belgium) on plain arrays: the published example, PROJ's
+// lcc with the false-origin longitude moved by alpha/n as an independent implementation, round
+// trips, the turned grid, the pole window, degenerate parameters, and the element-independence
+// checks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "conic_test_support.h"
+
+namespace {
+
+using namespace conic_test;
+using geomex::APEXSEC;
+using geomex::APEXTILT;
+
+const auto& belgium = conic_examples::belgium;
+
+// The grid rotation, 29.2985 arc-seconds.
+constexpr double alpha = 29.2985 / 3600 * kDeg;
+
+// Parameter sets: the Belgian grid (false origin at the pole); a false origin off the pole; a
+// southern cone; the Belgian grid on a sphere.
+const TwoParallels offpole = {6378388, 297, 4.5 * kDeg, 150000, 50.5 * kDeg, 165000,
+                              49.8 * kDeg, 51.2 * kDeg};
+const TwoParallels south = {6378137, 298.257223563, -60 * kDeg, 1000000, -35 * kDeg, 2000000,
+                            -25 * kDeg, -45 * kDeg};
+const TwoParallels sphere = {6371000, INFINITY, 0.07604294346370492, 150000.01256, M_PI / 2,
+                             5400088.4378, 0.8697557439105076, 0.8930268006037653};
+
+// The cone constant from the two parallels, for moving PROJ's central meridian by alpha/n.
+double cone_constant(const TwoParallels& p) {
+    const double f = 1 / p.invf, e = std::sqrt(2 * f - f * f);
+    auto m = [e](double phi) { return std::cos(phi) / std::sqrt(1 - e * e * std::sin(phi) * std::sin(phi)); };
+    auto t = [e](double phi) {
+        const double es = e * std::sin(phi);
+        return std::tan(M_PI / 4 - phi / 2) / std::pow((1 - es) / (1 + es), e / 2);
+    };
+    return (std::log(m(p.lat1)) - std::log(m(p.lat2))) / (std::log(t(p.lat1)) - std::log(t(p.lat2)));
+}
+
+TEST(ApexTilt, PublishedExampleForwardAndBack) {
+    const XY grid = at(APEXTILT, belgium.p, belgium.lon, belgium.lat, kForward);
+    EXPECT_NEAR(grid.x, belgium.E, conic_examples::half_cm);
+    EXPECT_NEAR(grid.y, belgium.N, conic_examples::half_cm);
+    const XY printed = at(APEXTILT, belgium.p, belgium.E, belgium.N, kInverse);
+    EXPECT_NEAR(printed.x, belgium.lon, kOneCentimetre);
+    EXPECT_NEAR(printed.y, belgium.lat, kOneCentimetre);
+    const XY back = at(APEXTILT, belgium.p, grid.x, grid.y, kInverse);
+    EXPECT_NEAR(back.x, belgium.lon, 1e-12);
+    EXPECT_NEAR(back.y, belgium.lat, 1e-11);
+}
+
+TEST(ApexTilt, AgreesWithProjLccTurnedByAlphaOverN) {
+    // theta - alpha = n (lambda - (lambdaF + alpha/n)): the same cone with its central meridian
+    // moved, whatever the false origin.
+    for (const TwoParallels* p : {&belgium.p, &offpole, &south, &sphere}) {
+        const std::string def = lcc_2sp(*p, alpha / cone_constant(*p));
+        SCOPED_TRACE(def);
+        const Proj proj(def);
+        expect_matches_proj(APEXTILT, *p, proj, lattice(p->lonf, 1.2), 1e-6, 1e-11);
+    }
+}
+
+TEST(ApexTilt, RoundTripsWithinEightyDegrees) {
+    for (const TwoParallels* p : {&belgium.p, &offpole, &south, &sphere}) {
+        SCOPED_TRACE(p->lat1);
+        expect_round_trip(APEXTILT, *p, lattice(p->lonf, 1.2));
+    }
+}
+
+TEST(ApexTilt, GridTurnsByAlphaAboutTheApex) {
+    // False origin at the pole: rF = 0 and the apex is (EF, NF); the meridian lambdaF runs at
+    // the angle alpha west of grid south from there.
+    for (double lat : {45 * kDeg, 50 * kDeg, 52 * kDeg}) {
+        const XY g = at(APEXTILT, belgium.p, belgium.p.lonf, lat, kForward);
+        EXPECT_LT(g.x, belgium.p.ef);
+        EXPECT_NEAR(std::atan((belgium.p.ef - g.x) / (belgium.p.nf - g.y)), alpha, 1e-13);
+    }
+    const XY apex = at(APEXTILT, belgium.p, 0.3, M_PI / 2, kForward);
+    EXPECT_EQ(apex.x, belgium.p.ef);
+    EXPECT_EQ(apex.y, belgium.p.nf);
+    // Off the pole the false origin is turned away from (EF, NF) about the apex (EF, NF + rF):
+    // E = EF - rF sin alpha, N = NF + rF (1 - cos alpha).
+    const XY top = at(APEXTILT, offpole, offpole.lonf, M_PI / 2, kForward);
+    const double rF = top.y - offpole.nf;
+    ASSERT_GT(rF, 1e6);
+    const XY origin = at(APEXTILT, offpole, offpole.lonf, offpole.latf, kForward);
+    EXPECT_NEAR(origin.x, offpole.ef - rF * std::sin(alpha), 1e-8);
+    EXPECT_NEAR(origin.y, offpole.nf + rF * (1 - std::cos(alpha)), 1e-8);
+    EXPECT_GT(std::fabs(origin.x - offpole.ef), 100);
+}
+
+TEST(ApexTilt, PoleWindowIsHalfThatOfTheUnturnedCone) {
+    // |pi/2 - latf| < 0.001, resolved to the last bit: `bound` is the highest latitude outside.
+    const double bound = window_edge([](double phi) { return std::fabs(M_PI / 2 - phi); });
+    struct Case {
+        double latf;
+        bool at_pole_here, at_pole_untilted;
+    };
+    const Case cases[] = {{M_PI / 2, true, true},
+                          {M_PI / 2 - 0.0005, true, true},
+                          {std::nextafter(bound, 4.0), true, true},
+                          {bound, false, true},
+                          {M_PI / 2 - 0.0015, false, true},
+                          {M_PI / 2 - 0.0025, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(num(c.latf));
+        TwoParallels p = belgium.p;
+        p.latf = c.latf;
+        // The image of the pole is the apex, (EF, NF + rF): at (EF, NF) when rF = 0.
+        const XY here = at(APEXTILT, p, p.lonf, M_PI / 2, kForward);
+        const XY untilted = at(APEXSEC, p, p.lonf, M_PI / 2, kForward);
+        EXPECT_EQ(here.y == p.nf, c.at_pole_here) << here.y - p.nf;
+        EXPECT_EQ(untilted.y == p.nf, c.at_pole_untilted) << untilted.y - p.nf;
+        if (!c.at_pole_here) {
+            EXPECT_GT(here.y - p.nf, 1000);
+        }
+    }
+}
+
+TEST(ApexTilt, OnlyOneSelectsForward) {
+    for (std::int32_t dir : inverse_flags) {
+        SCOPED_TRACE(dir);
+        const XY r = at(APEXTILT, belgium.p, belgium.E, belgium.N, dir);
+        EXPECT_NEAR(r.x, belgium.lon, kOneCentimetre);
+        EXPECT_NEAR(r.y, belgium.lat, kOneCentimetre);
+    }
+}
+
+TEST(ApexTilt, DegenerateParametersGiveNonFiniteResults) {
+    TwoParallels equal = belgium.p;
+    equal.lat2 = equal.lat1;
+    expect_not_finite_both_ways(APEXTILT, equal, belgium.lon, belgium.lat, belgium.E, belgium.N);
+    TwoParallels flat = belgium.p;
+    flat.invf = 0;
+    expect_not_finite_both_ways(APEXTILT, flat, belgium.lon, belgium.lat, belgium.E, belgium.N);
+}
+
+TEST(ApexTilt, NothingIsTouchedBelowOneElement) {
+    const double sentinel = -12345.0;
+    double x = 0.1, y = 0.2, xo = sentinel, yo = sentinel;
+    for (std::int32_t dir : {kForward, kInverse})
+        for (std::int32_t n : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+            call(APEXTILT, belgium.p, &x, &y, &xo, &yo, dir, n);
+            EXPECT_EQ(xo, sentinel);
+            EXPECT_EQ(yo, sentinel);
+        }
+}
+
+TEST(ApexTilt, ElementsAreIndependentBitForBit) {
+    checks::expect_elements_independent(columns(APEXTILT, belgium.p, kForward),
+                                        mixed_points(belgium.p.lonf, 1, 0.8, 0.7), 2);
+    checks::expect_elements_independent(columns(APEXTILT, belgium.p, kInverse),
+                                        mixed_points(belgium.p.ef, 2e5, 2e5, 2e5), 2);
+}
+
+TEST(ApexTilt, EveryInstructionSetAgreesWithTheScalarPath) {
+    for (const TwoParallels* p : {&belgium.p, &offpole, &south}) {
+        checks::expect_isas_agree(columns(APEXTILT, *p, kForward),
+                                  mixed_points(p->lonf, 1, 0.5, 1.0), 2, 1e-14, 1e-7);
+        checks::expect_isas_agree(columns(APEXTILT, *p, kInverse),
+                                  mixed_points(p->ef, 2e6, p->nf, 3e6), 2, 1e-14, 1e-14);
+    }
+}
+
+}  // namespace
