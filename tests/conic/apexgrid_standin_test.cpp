@@ -1,0 +1,57 @@
+// apexgrid through the stand-in host: the published example under every direction value, the
+// argument table, and results shaped like xin.
+#include <gtest/gtest.h>
+
+#include "conic_standin.h"
+
+namespace {
+
+using conic_standin::params;
+using standin_call::Args;
+using standin_call::module_path;
+using standin_call::Results;
+
+class ApexGrid : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(module.loaded()) << module.load_error(); }
+    standin::Module module{module_path("apexgrid")};
+};
+
+TEST_F(ApexGrid, PublishedExampleUnderEveryFlag) {
+    const auto& ex = conic_examples::jamaica;
+    conic_standin::expect_example_under_every_flag(module, params(ex.p), ex.lon, ex.lat, ex.E, ex.N);
+}
+
+TEST_F(ApexGrid, TakesTenArgumentsInItsOrder) {
+    Args a;
+    for (int j = 0; j < 9; ++j) a.scalar(0);
+    Results r{module.call(2, a.m)};
+    EXPECT_EQ(r.call.error_id, "geomex:apexgrid:nargin");
+    EXPECT_EQ(r.call.error_message,
+              "apexgrid: expected 10 arguments (xin, yin, a, invf, lat0, lon0, fe, fn, k0, dir), got 9");
+}
+
+TEST_F(ApexGrid, ResultsTakeTheShapeOfXin) {
+    const auto& ex = conic_examples::jamaica;
+    const std::vector<double> lon = {ex.lon, ex.p.lon0, ex.lon, ex.p.lon0, ex.lon, ex.p.lon0};
+    const std::vector<double> lat = {ex.lat, ex.p.lat0, ex.lat, ex.p.lat0, ex.lat, ex.p.lat0, 9};
+    Args a;
+    a.add(2, 3, lon).add(1, 7, lat);
+    for (double v : params(ex.p)) a.scalar(v);
+    a.scalar(1);
+    Results r{module.call(2, a.m)};
+    ASSERT_TRUE(r.ok()) << r.call.error_message;
+    for (int k = 0; k < 2; ++k) {
+        const mxArray* res = r.call.results[static_cast<std::size_t>(k)];
+        ASSERT_NE(res, nullptr);
+        EXPECT_EQ(standin::rows(res), 2);
+        EXPECT_EQ(standin::cols(res), 3);
+    }
+    EXPECT_EQ(r.call.results[2], nullptr);  // two results only
+    for (int i = 0; i < 6; i += 2) {
+        EXPECT_NEAR(r[0][i], ex.E, conic_examples::half_cm);
+        EXPECT_EQ(r[0][i + 1], ex.p.fe);
+    }
+}
+
+}  // namespace

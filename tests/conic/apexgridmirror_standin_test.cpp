@@ -1,0 +1,49 @@
+// apexgridmirror through the stand-in host: the Jamaica grid counted westward under every
+// direction value, and the module's relation to apexgrid.
+#include <gtest/gtest.h>
+
+#include "conic_standin.h"
+
+namespace {
+
+using conic_standin::params;
+using standin_call::Args;
+using standin_call::module_path;
+using standin_call::Results;
+
+class ApexGridMirror : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(module.loaded()) << module.load_error();
+        ASSERT_TRUE(east.loaded()) << east.load_error();
+    }
+    standin::Module module{module_path("apexgridmirror")};
+    standin::Module east{module_path("apexgrid")};
+};
+
+TEST_F(ApexGridMirror, MirroredExampleUnderEveryFlag) {
+    const auto& ex = conic_examples::jamaica;
+    conic_standin::expect_example_under_every_flag(module, params(ex.p), ex.lon, ex.lat,
+                                                   2 * ex.p.fe - ex.E, ex.N);
+}
+
+TEST_F(ApexGridMirror, SameNorthingAndMirroredEastingAsApexGrid) {
+    const auto& ex = conic_examples::jamaica;
+    for (double dlon : {-0.2, 0.0, 0.05, 0.3}) {
+        const auto w = conic_standin::at(module, params(ex.p), ex.p.lon0 + dlon, 0.4, 1);
+        const auto e = conic_standin::at(east, params(ex.p), ex.p.lon0 + dlon, 0.4, 1);
+        EXPECT_EQ(w.y, e.y);
+        EXPECT_NEAR(w.x, 2 * ex.p.fe - e.x, 1e-8);
+    }
+}
+
+TEST_F(ApexGridMirror, TakesTenArgumentsInItsOrder) {
+    Args a;
+    for (int j = 0; j < 3; ++j) a.scalar(0);
+    Results r{module.call(2, a.m)};
+    EXPECT_EQ(r.call.error_id, "geomex:apexgridmirror:nargin");
+    EXPECT_EQ(r.call.error_message,
+              "apexgridmirror: expected 10 arguments (xin, yin, a, invf, lat0, lon0, fe, fn, k0, dir), got 3");
+}
+
+}  // namespace

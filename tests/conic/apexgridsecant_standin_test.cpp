@@ -1,0 +1,35 @@
+// apexgridsecant through the stand-in host: the published example under every direction value
+// and the argument table.
+#include <gtest/gtest.h>
+
+#include "conic_standin.h"
+
+namespace {
+
+using conic_standin::params;
+using standin_call::Args;
+using standin_call::module_path;
+using standin_call::Results;
+
+class ApexGridSecant : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(module.loaded()) << module.load_error(); }
+    standin::Module module{module_path("apexgridsecant")};
+};
+
+TEST_F(ApexGridSecant, PublishedExampleUnderEveryFlag) {
+    const auto& ex = conic_examples::texas;
+    conic_standin::expect_example_under_every_flag(module, params(ex.p), ex.lon, ex.lat, ex.E, ex.N);
+}
+
+TEST_F(ApexGridSecant, TakesElevenArgumentsInItsOrder) {
+    Args a;
+    for (int j = 0; j < 10; ++j) a.scalar(0);
+    Results r{module.call(2, a.m)};
+    EXPECT_EQ(r.call.error_id, "geomex:apexgridsecant:nargin");
+    EXPECT_EQ(r.call.error_message,
+              "apexgridsecant: expected 11 arguments (xin, yin, a, invf, lonf, ef, latf, nf, lat1, "
+              "lat2, dir), got 10");
+}
+
+}  // namespace
