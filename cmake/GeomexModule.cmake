@@ -6,7 +6,9 @@
 #       unit per instruction set that instantiates the SIMD path of each body for it.
 #   geomex_module(<function> ROUTINE <name> TABLE <cpp> HELP <m-file>)
 #       The module <function> for Octave (<function>.mex), for MATLAB when found, and for the
-#       stand-in host (standin/modules/<function>.so).
+#       stand-in host (standin/modules/<function>.so). On Windows the stand-in host's module is
+#       the deliverable: standin/modules/<function>.mexw32 (or .mexw64), a DLL that exports
+#       MEXFUNCTION alone and imports the host operations from the host's libmx.dll.
 
 if(NOT DEFINED GEOMEX_SIMD_ISAS)
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
@@ -23,6 +25,33 @@ set(GEOMEX_ISA_FLAGS_sse2 -msse2)
 set(GEOMEX_ISA_FLAGS_avx2 -mavx2)
 # GCC 12's own AVX-512 intrinsic headers trip its uninitialised-use warnings (_mm512_undefined_*).
 set(GEOMEX_ISA_FLAGS_avx512 -mavx512f -Wno-uninitialized -Wno-maybe-uninitialized)
+
+# 32-bit x86: SSE2 is the floor for every translation unit, the scalar path included, so that
+# doubles are rounded to double after each operation as on x86-64 (x87 would keep 80 bits in
+# registers and round where the register allocator spills), and the scalar and SIMD paths agree.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86)$")
+  add_compile_options(-msse2 -mfpmath=sse)
+endif()
+
+# 64-bit Windows guarantees a 16-byte aligned stack, and GCC for MinGW-w64 does not realign it
+# for 32- or 64-byte AVX spill slots yet still spills with aligned moves (vmovapd to a slot that
+# is only 16-byte aligned faults). The assembler turns every aligned vector move into its
+# unaligned twin, which costs nothing on aligned data; the build's own check
+# (windows.aligned_moves) disassembles each module to confirm none is left.
+if(WIN32 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+  list(APPEND GEOMEX_ISA_FLAGS_avx2 -Wa,-muse-unaligned-vector-move)
+  list(APPEND GEOMEX_ISA_FLAGS_avx512 -Wa,-muse-unaligned-vector-move)
+endif()
+
+# The file name a host looks for: .mexw32/.mexw64 on Windows, the platform's module suffix
+# elsewhere.
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(GEOMEX_MODULE_SUFFIX .mexw64)
+elseif(WIN32)
+  set(GEOMEX_MODULE_SUFFIX .mexw32)
+else()
+  set(GEOMEX_MODULE_SUFFIX ${CMAKE_SHARED_MODULE_SUFFIX})
+endif()
 
 set(GEOMEX_ISA_DEFINITIONS)
 foreach(isa IN LISTS GEOMEX_SIMD_ISAS)
@@ -81,12 +110,19 @@ function(geomex_module function)
 
   if(GEOMEX_STANDIN)
     add_library(${function}_standin MODULE ${table} $<TARGET_OBJECTS:geomex_entry>)
+    # Linked against libmx: on Windows its import library, so that the host operations are
+    # imported from libmx.dll, the DLL the host process has already loaded.
     target_link_libraries(${function}_standin PRIVATE ${routine} mx)
-    if(NOT WIN32)
+    if(WIN32)
+      # MEXFUNCTION is the one export (the .def file says so to the linker; nothing else is
+      # exported automatically).
+      target_sources(${function}_standin PRIVATE ${PROJECT_SOURCE_DIR}/standin/module.def)
+      target_link_options(${function}_standin PRIVATE -Wl,--exclude-all-symbols)
+    else()
       target_link_options(${function}_standin PRIVATE -Wl,-Bsymbolic
         -Wl,--version-script=${PROJECT_SOURCE_DIR}/standin/exports.map)
     endif()
-    set_target_properties(${function}_standin PROPERTIES OUTPUT_NAME ${function} PREFIX ""
+    set_target_properties(${function}_standin PROPERTIES OUTPUT_NAME ${function} PREFIX "" SUFFIX ${GEOMEX_MODULE_SUFFIX}
       LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/standin/modules
       RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/standin/modules)
     set_property(GLOBAL APPEND PROPERTY GEOMEX_STANDIN_MODULES ${function}_standin)

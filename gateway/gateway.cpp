@@ -97,7 +97,13 @@ public:
         constexpr std::size_t huge = std::size_t{2} << 20;
         if (bytes >= huge) {
             bytes = (bytes + huge - 1) / huge * huge;
+#if defined(_WIN32)
+            // The Windows C runtime has no aligned_alloc whose block free() releases, and an
+            // ordinary process gets no large pages: a plain block serves.
+            block_ = static_cast<double*>(std::malloc(bytes));
+#else
             block_ = static_cast<double*>(std::aligned_alloc(huge, bytes));
+#endif
 #if defined(MADV_HUGEPAGE)
             if (block_) madvise(block_, bytes, MADV_HUGEPAGE);
 #endif

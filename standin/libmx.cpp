@@ -83,7 +83,9 @@ Module::Module(const std::string& path) {
         return;
     }
     handle_ = h;
-    entry_ = reinterpret_cast<decltype(entry_)>(GetProcAddress(h, "MEXFUNCTION"));
+    // FARPROC is a generic function address; void (*)() is the type that converts to any other.
+    entry_ = reinterpret_cast<decltype(entry_)>(
+        reinterpret_cast<void (*)()>(GetProcAddress(h, "MEXFUNCTION")));
 #else
     handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
