@@ -1,0 +1,64 @@
+// carttogeod through the stand-in host: the published example, the argument table, the axis
+// answer through the module.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "standin/host.h"
+#include "support/standin_call.h"
+#include "support/worked_examples.h"
+
+namespace {
+
+using standin_call::Args;
+using standin_call::module_path;
+using standin_call::Results;
+
+class CartToGeod : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(module.loaded()) << module.load_error(); }
+    standin::Module module{module_path("carttogeod")};
+};
+
+TEST_F(CartToGeod, PublishedExample) {
+    const auto& ex = examples::geodtocart;
+    Args a;
+    a.scalar(ex.X).scalar(ex.Y).scalar(ex.Z).scalar(examples::wgs84_a).scalar(examples::wgs84_e2);
+    Results r{module.call(3, a.m)};
+    ASSERT_EQ(r.call.error_id, "");
+    EXPECT_NEAR(r[0][0], ex.lat, 5e-10);
+    EXPECT_NEAR(r[1][0], ex.lon, 5e-10);
+    EXPECT_NEAR(r[2][0], ex.h, 5e-4);
+}
+
+// Shapes follow X; the pole, the equator and the centre of a 2 x 2 call, paired in column order.
+TEST_F(CartToGeod, ShapeAndTheAxis) {
+    const double a = examples::wgs84_a, e2 = examples::wgs84_e2, b = a * std::sqrt(1 - e2);
+    Args args;
+    args.add(2, 2, {0, a, 0, 0}).add(1, 4, {0, 0, 0, -a}).add(4, 1, {b + 10, 0, 0, 0}).scalar(a).scalar(e2);
+    Results r{module.call(3, args.m)};
+    ASSERT_EQ(r.call.error_id, "");
+    for (mxArray* res : r.call.results) {
+        EXPECT_EQ(standin::rows(res), 2);
+        EXPECT_EQ(standin::cols(res), 2);
+    }
+    const std::vector<double> lat = r[0], lon = r[1], h = r[2];
+    EXPECT_EQ(lat[0], M_PI / 2);
+    EXPECT_NEAR(h[0], 10.0, 1e-9);
+    EXPECT_EQ(lat[1], 0.0);
+    EXPECT_NEAR(h[1], 0.0, 1e-9);
+    EXPECT_EQ(lat[2], M_PI / 2);  // the centre, Z = +0
+    EXPECT_EQ(h[2], -b);
+    EXPECT_EQ(lon[3], -M_PI / 2);
+}
+
+TEST_F(CartToGeod, RefusedCallNamesItsArguments) {
+    Args a;
+    a.scalar(1).scalar(2).scalar(3).scalar(4);
+    Results r{module.call(3, a.m)};
+    EXPECT_EQ(r.call.error_id, "geomex:carttogeod:nargin");
+    EXPECT_EQ(r.call.error_message, "carttogeod: expected 5 arguments (X, Y, Z, a, e2), got 4");
+}
+
+}  // namespace
