@@ -1,0 +1,234 @@
+// CYLPROJ on plain arrays: the published example, PROJ's Transverse Mercator (+approx, the same
+// classical series), the spherical closed form, the exact values at the origin, unwrapped
+// longitudes, degenerate parameters, and the element-wise guarantees.
+#include <gtest/gtest.h>
+#include <proj.h>
+
+#include <GeographicLib/Ellipsoid.hpp>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "cylazim/cylproj.h"
+#include "cylazim/examples.h"
+#include "cylazim/projection_call.h"
+
+namespace {
+
+using projection_call::forward;
+using projection_call::inverse;
+using projection_call::Point;
+
+struct Tm {
+    double a, invf, k0, fe, fn, lat0, lon0;
+};
+
+constexpr Tm bng = {examples::cylgrid.a,  examples::cylgrid.invf, examples::cylgrid.k0,
+                    examples::cylgrid.fe, examples::cylgrid.fn,   examples::cylgrid.lat0,
+                    examples::cylgrid.lon0};
+
+projection_call::Routine cylproj(const Tm& p) {
+    return [p](const double* xin, const double* yin, double* xout, double* yout,
+               const std::int32_t* dir, const std::int32_t* n) {
+        geomex::CYLPROJ(xin, yin, xout, yout, &p.a, &p.invf, &p.k0, &p.fe, &p.fn, &p.lat0,
+                        &p.lon0, dir, n);
+    };
+}
+
+constexpr double deg = M_PI / 180;
+
+TEST(Cylproj, PublishedExampleForwardAndBack) {
+    const auto& ex = examples::cylgrid;
+    const auto tm = cylproj(bng);
+    const Point g = forward(tm, {ex.lon, ex.lat});
+    EXPECT_NEAR(g.x, ex.E, ex.tol);
+    EXPECT_NEAR(g.y, ex.N, ex.tol);
+    const Point back = inverse(tm, {ex.E, ex.N});
+    // The printed E is 6 mm off the series: within 1 cm, i.e. 1.6e-9 rad / cos lat of longitude.
+    EXPECT_NEAR(back.x, ex.lon, examples::cm_as_angle / std::cos(ex.lat));
+    EXPECT_NEAR(back.y, ex.lat, examples::cm_as_angle);
+}
+
+// The classical series is PROJ's +approx Transverse Mercator. PROJ's meridian arc carries more
+// terms in e than c0..c6, which puts the two up to 1.3 mm apart; its inverse inverts the arc
+// exactly where the footpoint series truncates (about 1e-10 rad).
+TEST(Cylproj, AgreesWithProjsApproximateTransverseMercatorWithinThreeDegrees) {
+    const Tm tms[] = {bng, {6378137, 298.257223563, 0.9996, 500000, 10000000, 0, -1.0471975511965976},
+                      {6378388, 297, 1.0, 0, 0, -0.6, 2.5}};
+    for (const Tm& p : tms) {
+        char def[256];
+        std::snprintf(def, sizeof def,
+                      "+proj=tmerc +approx +a=%.17g +rf=%.17g +k_0=%.17g +x_0=%.17g +y_0=%.17g "
+                      "+lat_0=%.17g +lon_0=%.17g",
+                      p.a, p.invf, p.k0, p.fe, p.fn, p.lat0 / deg, p.lon0 / deg);
+        SCOPED_TRACE(def);
+        PJ* pj = proj_create(PJ_DEFAULT_CTX, def);
+        ASSERT_NE(pj, nullptr);
+        const auto tm = cylproj(p);
+        for (double lat = -80; lat <= 80; lat += 10) {
+            for (double dlon = -3; dlon <= 3; dlon += 0.75) {
+                const Point geo{p.lon0 + dlon * deg, lat * deg};
+                const Point g = forward(tm, geo);
+                const PJ_COORD r = proj_trans(pj, PJ_FWD, proj_coord(geo.x, geo.y, 0, 0));
+                EXPECT_NEAR(g.x, r.xy.x, 2e-3) << lat << " " << dlon;
+                EXPECT_NEAR(g.y, r.xy.y, 2e-3) << lat << " " << dlon;
+                const Point back = inverse(tm, g);
+                const PJ_COORD q = proj_trans(pj, PJ_INV, proj_coord(g.x, g.y, 0, 0));
+                EXPECT_NEAR(back.x, q.lp.lam, 3e-10) << lat << " " << dlon;
+                EXPECT_NEAR(back.y, q.lp.phi, 3e-10) << lat << " " << dlon;
+                // And the round trip itself closes to the same level.
+                EXPECT_NEAR(back.x, geo.x, 3e-10) << lat << " " << dlon;
+                EXPECT_NEAR(back.y, geo.y, 3e-10) << lat << " " << dlon;
+            }
+        }
+        proj_destroy(pj);
+    }
+}
+
+// invf = Inf makes e^2 = e'^2 = e1 = 0 through the same code: the series of the spherical
+// Transverse Mercator, x = k0 a atanh(cos phi sin dl), y = k0 a (atan(tan phi / cos dl) - phi0),
+// which near the central meridian it matches to far below a millimetre.
+TEST(Cylproj, InfiniteInverseFlatteningIsTheSphericalTransverseMercator) {
+    const Tm sphere = {6371000, INFINITY, 0.9996, 500000, 100, 0.3, 0.2};
+    const auto tm = cylproj(sphere);
+    for (double lat : {-1.2, -0.5, 0.0, 0.3, 0.9, 1.4}) {
+        for (double dl : {-0.03, -0.01, 0.0, 0.02, 0.035}) {
+            const Point g = forward(tm, {sphere.lon0 + dl, lat});
+            const double x = sphere.k0 * sphere.a * std::atanh(std::cos(lat) * std::sin(dl));
+            const double y = sphere.k0 * sphere.a * (std::atan(std::tan(lat) / std::cos(dl)) - sphere.lat0);
+            EXPECT_NEAR(g.x - sphere.fe, x, 1e-4) << lat << " " << dl;
+            EXPECT_NEAR(g.y - sphere.fn, y, 1e-4) << lat << " " << dl;
+            const Point back = inverse(tm, g);
+            EXPECT_NEAR(back.x, sphere.lon0 + dl, 1e-11);
+            EXPECT_NEAR(back.y, lat, 1e-11);
+        }
+    }
+}
+
+// A = 0 and M = M0 at the origin; D = 0 on the line E = FE; mu = 0 on N = FN when lat0 = 0. The
+// origin's meridian arc comes from the same code as each element's, on every instruction set.
+TEST(Cylproj, OriginAndCentralMeridianAreExact) {
+    const Tm tms[] = {bng, {6378137, 298.257223563, 0.9996, 500000, 0, 0, 0.15},
+                      {6378137, 298.257223563, 1.0, -12.5, 7.25, -0.7, -3.0},
+                      {6371000, INFINITY, 0.9999, 0, 0, 1.2, 1.0}};
+    projection_call::on_every_isa([&] {
+        for (const Tm& p : tms) {
+            const auto tm = cylproj(p);
+            const Point g = forward(tm, {p.lon0, p.lat0});
+            EXPECT_EQ(g.x, p.fe);
+            EXPECT_EQ(g.y, p.fn);
+            for (double N : {p.fn - 3e6, p.fn, p.fn + 1234.5, p.fn + 5e6})
+                EXPECT_EQ(inverse(tm, {p.fe, N}).x, p.lon0) << N;
+            if (p.lat0 == 0) {
+                EXPECT_EQ(inverse(tm, {p.fe, p.fn}).y, 0.0);
+            }
+        }
+        // The SIMD sines round differently from the standard library's for some latitudes in
+        // every few thousand: a fine sweep of origin latitudes meets them.
+        Tm p = tms[1];
+        for (int k = 1; k < 20000; ++k) {
+            p.lat0 = -1.5 + 3.0 * k / 20000;
+            const Point g = forward(cylproj(p), {p.lon0, p.lat0});
+            ASSERT_EQ(g.y, p.fn) << p.lat0;
+        }
+    });
+}
+
+// At a pole on the central meridian A = 0 while tan phi is huge but finite: E = FE, and N is the
+// meridian arc to the pole, which GeographicLib gives independently (the c0..c6 series is good
+// to a fraction of a millimetre there).
+TEST(Cylproj, PolesAreEvaluatedAsTheyStand) {
+    const Tm wgs = {6378137, 298.257223563, 1.0, 0, 0, 0, 0.1};
+    const double quarter = GeographicLib::Ellipsoid(wgs.a, 1 / wgs.invf).QuarterMeridian();
+    const auto tm = cylproj(wgs);
+    for (double sign : {1.0, -1.0}) {
+        const Point g = forward(tm, {wgs.lon0, sign * M_PI / 2});
+        EXPECT_EQ(g.x, wgs.fe);
+        EXPECT_NEAR(g.y, sign * quarter, 1e-3);
+    }
+}
+
+// lon - lon0 enters the series in full: 2 pi away is a point far off the grid (E odd and N even
+// in A), and an inverse east of the antimeridian comes back beyond pi.
+TEST(Cylproj, LongitudesAreNeitherReducedNorWrapped) {
+    const auto tm = cylproj(bng);
+    const Point east = forward(tm, {bng.lon0 + 2 * M_PI, 0.9});
+    const Point west = forward(tm, {bng.lon0 - 2 * M_PI, 0.9});
+    EXPECT_GT(std::fabs(east.x - bng.fe), 1e7);
+    EXPECT_NEAR(east.x - bng.fe, -(west.x - bng.fe), 1e-12 * std::fabs(east.x));
+    EXPECT_EQ(east.y, west.y);
+
+    const Tm pacific = {6378137, 298.257223563, 0.9996, 500000, 0, 0, 3.1};
+    const auto ptm = cylproj(pacific);
+    const Point geo{3.16, 0.2};  // 0.06 rad east of the central meridian, past pi
+    const Point back = inverse(ptm, forward(ptm, geo));
+    EXPECT_GT(back.x, M_PI);
+    EXPECT_NEAR(back.x, geo.x, 1e-10);
+    EXPECT_NEAR(back.y, geo.y, 1e-10);
+}
+
+// Nothing is checked: a zero inverse flattening (e^2 = 2 Inf - Inf^2 = NaN), and in the inverse a
+// zero semi-major axis or scale factor, give NaN results and the call completes.
+TEST(Cylproj, DegenerateParametersGiveNan) {
+    Tm flat0 = bng;
+    flat0.invf = 0;
+    for (const Point& r : {forward(cylproj(flat0), {0.01, 0.9}), inverse(cylproj(flat0), {5e5, 1e5})}) {
+        EXPECT_TRUE(std::isnan(r.x));
+        EXPECT_TRUE(std::isnan(r.y));
+    }
+    Tm a0 = bng, k00 = bng;
+    a0.a = 0;
+    k00.k0 = 0;
+    for (const Tm& p : {a0, k00}) {
+        const Point r = inverse(cylproj(p), {5e5, 1e5});
+        EXPECT_TRUE(std::isnan(r.x));
+        EXPECT_TRUE(std::isnan(r.y));
+    }
+    const Point nan_lon = forward(cylproj(bng), {std::nan(""), 0.9});
+    EXPECT_TRUE(std::isnan(nan_lon.x));
+    EXPECT_TRUE(std::isnan(nan_lon.y));
+}
+
+TEST(Cylproj, OnlyOneSelectsTheForwardDirection) {
+    const auto tm = cylproj(bng);
+    const auto& ex = examples::cylgrid;
+    const Point in{ex.E, ex.N};
+    const Point inv = inverse(tm, in);
+    EXPECT_NEAR(projection_call::one(tm, {ex.lon, ex.lat}, 1).x, ex.E, ex.tol);
+    for (std::int32_t dir : {0, 2, -1, std::numeric_limits<std::int32_t>::min()}) {
+        const Point r = projection_call::one(tm, in, dir);
+        EXPECT_EQ(r.x, inv.x) << dir;
+        EXPECT_EQ(r.y, inv.y) << dir;
+    }
+}
+
+TEST(Cylproj, NothingIsTouchedBelowOneElement) {
+    const double sentinel = -12345.0, x = 0.1, y = 0.9;
+    for (std::int32_t dir : {1, 0}) {
+        for (std::int32_t n : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+            double xo = sentinel, yo = sentinel;
+            cylproj(bng)(&x, &y, &xo, &yo, &dir, &n);
+            EXPECT_EQ(xo, sentinel);
+            EXPECT_EQ(yo, sentinel);
+        }
+    }
+}
+
+TEST(Cylproj, ElementsAreIndependentBitForBit) {
+    const auto tm = cylproj(bng);
+    checks::expect_elements_independent(projection_call::columns(tm, 1),
+                                        projection_call::mixed_points(bng.lon0, 0.1, 0.9, 0.6, 11), 2);
+    checks::expect_elements_independent(projection_call::columns(tm, 0),
+                                        projection_call::mixed_points(4e5, 3e5, 5e5, 1e6, 12), 2);
+}
+
+TEST(Cylproj, EveryInstructionSetAgreesWithTheScalarPath) {
+    const auto tm = cylproj(bng);
+    checks::expect_isas_agree(projection_call::columns(tm, 1),
+                              projection_call::mixed_points(bng.lon0, 0.1, 0.9, 0.6, 13), 2, 1e-13, 1e-8);
+    checks::expect_isas_agree(projection_call::columns(tm, 0),
+                              projection_call::mixed_points(4e5, 3e5, 5e5, 1e6, 14), 2, 1e-13, 1e-14);
+}
+
+}  // namespace

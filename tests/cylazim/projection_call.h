@@ -1,0 +1,75 @@
+// Calling the projection routines of this subsystem on one point or on columns, in tests.
+#ifndef GEOMEX_TESTS_CYLAZIM_PROJECTION_CALL_H
+#define GEOMEX_TESTS_CYLAZIM_PROJECTION_CALL_H
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include "gateway/elementwise.h"
+#include "support/elementwise_checks.h"
+
+namespace projection_call {
+
+struct Point {
+    double x, y;  // longitude and latitude, or easting and northing
+};
+
+// A routine of two coordinate arrays: (xin, yin, xout, yout, dir, n), parameters bound.
+using Routine = std::function<void(const double*, const double*, double*, double*,
+                                   const std::int32_t*, const std::int32_t*)>;
+
+inline Point one(const Routine& r, Point p, std::int32_t dir) {
+    Point out{};
+    const std::int32_t n = 1;
+    r(&p.x, &p.y, &out.x, &out.y, &dir, &n);
+    return out;
+}
+
+inline Point forward(const Routine& r, Point p) { return one(r, p, 1); }
+inline Point inverse(const Routine& r, Point p) { return one(r, p, 0); }
+
+inline checks::Routine columns(const Routine& r, std::int32_t dir) {
+    return [r, dir](const checks::Columns& in, checks::Columns& out, std::int32_t n) {
+        r(in[0].data(), in[1].data(), out[0].data(), out[1].data(), &dir, &n);
+    };
+}
+
+// Runs `check` once on the scalar path and once on each SIMD path the processor offers.
+template <class F>
+void on_every_isa(F check) {
+    for (geomex::Isa isa : checks::isas()) {
+        geomex::force_isa(isa);
+        SCOPED_TRACE(geomex::isa_name(isa));
+        check();
+    }
+    geomex::unforce_isa();
+}
+
+// Points around (x0, y0) within +-dx, +-dy, followed by the values that take other paths through
+// the vector-math functions: NaN, infinities, huge and tiny coordinates.
+inline checks::Columns mixed_points(double x0, double dx, double y0, double dy, std::uint64_t seed) {
+    std::mt19937_64 gen(seed);
+    std::uniform_real_distribution<double> ux(x0 - dx, x0 + dx), uy(y0 - dy, y0 + dy);
+    checks::Columns in(2);
+    for (int i = 0; i < 61; ++i) {
+        in[0].push_back(ux(gen));
+        in[1].push_back(uy(gen));
+    }
+    const double nan = std::nan(""), inf = INFINITY;
+    const double odd[][2] = {{nan, y0},   {x0, nan},     {inf, y0},   {x0, -inf}, {-inf, inf},
+                             {1e6, y0},   {-3e9, y0},    {x0, 1e5},   {1e300, y0}, {x0, 1e-300},
+                             {x0, y0},    {x0 + 1e-9, y0}, {0.0, 0.0}};
+    for (const auto& p : odd) {
+        in[0].push_back(p[0]);
+        in[1].push_back(p[1]);
+    }
+    return in;
+}
+
+}  // namespace projection_call
+
+#endif
