@@ -1,0 +1,330 @@
+// The two SKEWPROJ routines on plain arrays: skewgrid's (Hotine Oblique Mercator, grid origin at
+// the projection centre) and skewgridnatural's (at the natural origin). Published examples,
+// PROJ's omerc (with and without +no_uoff), the relation between the two variants, the centre,
+// southern and equatorial centres, the initial line due east, the sphere, and the element-wise
+// guarantees.
+#include <gtest/gtest.h>
+#include <proj.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "cylazim/examples.h"
+#include "cylazim/projection_call.h"
+#include "cylazim/skewproj_centre.h"
+#include "cylazim/skewproj_natural.h"
+
+namespace {
+
+using projection_call::forward;
+using projection_call::inverse;
+using projection_call::Point;
+
+// Ellipsoid, centre, azimuth, skew angle, scale, and the false origin: (ec, nc) at the centre
+// for skewgrid, (fe, fn) at the natural origin for skewgridnatural.
+struct Hotine {
+    double a, invf, latc, lonc, alphac, gammac, kc, E0, N0;
+};
+
+constexpr Hotine borneo = {examples::skewgrid.a,      examples::skewgrid.invf,
+                           examples::skewgrid.latc,   examples::skewgrid.lonc,
+                           examples::skewgrid.alphac, examples::skewgrid.gammac,
+                           examples::skewgrid.kc,     examples::skewgrid.E0,
+                           examples::skewgrid.N0};
+
+projection_call::Routine centre(const Hotine& p) {
+    return [p](const double* xin, const double* yin, double* xout, double* yout,
+               const std::int32_t* dir, const std::int32_t* n) {
+        geomex::skewgrid::SKEWPROJ(xin, yin, xout, yout, &p.a, &p.invf, &p.latc, &p.lonc,
+                                   &p.alphac, &p.gammac, &p.kc, &p.E0, &p.N0, dir, n);
+    };
+}
+
+projection_call::Routine natural(const Hotine& p) {
+    return [p](const double* xin, const double* yin, double* xout, double* yout,
+               const std::int32_t* dir, const std::int32_t* n) {
+        geomex::skewgridnatural::SKEWPROJ(xin, yin, xout, yout, &p.a, &p.invf, &p.latc,
+                                          &p.lonc, &p.alphac, &p.gammac, &p.kc, &p.E0, &p.N0,
+                                          dir, n);
+    };
+}
+
+constexpr double deg = M_PI / 180;
+
+// The centre offset of the published method, derived here from its definition:
+// uc = (A/B) atan(sqrt(D^2 - 1)/cos alphac) sign(latc). Only its magnitude enters, with the sign
+// of latc: u of the centre from the natural origin is sigma_offset = sign(latc) |uc|.
+double centre_offset(const Hotine& p) {
+    const double f = 1 / p.invf, e2 = 2 * f - f * f;
+    const double s = std::sin(p.latc), c = std::cos(p.latc);
+    const double B = std::sqrt(1 + e2 * std::pow(c, 4) / (1 - e2));
+    const double A = p.a * B * p.kc * std::sqrt(1 - e2) / (1 - e2 * s * s);
+    const double D = B * std::sqrt(1 - e2) / (c * std::sqrt(1 - e2 * s * s));
+    return A / B * std::atan(std::sqrt(std::fmax(D * D - 1, 0)) / std::cos(p.alphac)) *
+           (p.latc < 0 ? -1 : 1);
+}
+
+double sigma_offset(double uc, const Hotine& p) { return (p.latc < 0 ? -1 : 1) * std::fabs(uc); }
+
+TEST(Skewproj, PublishedExamplesForwardAndBack) {
+    const struct {
+        const char* what;
+        const examples::SkewProjection& ex;
+        projection_call::Routine routine;
+    } cases[] = {
+        {"skewgrid", examples::skewgrid, centre(borneo)},
+        {"skewgridnatural", examples::skewgridnatural,
+         natural({borneo.a, borneo.invf, borneo.latc, borneo.lonc, borneo.alphac, borneo.gammac,
+                  borneo.kc, examples::skewgridnatural.E0, examples::skewgridnatural.N0})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Point g = forward(c.routine, {c.ex.lon, c.ex.lat});
+        EXPECT_NEAR(g.x, c.ex.E, 0.005);
+        EXPECT_NEAR(g.y, c.ex.N, 0.005);
+        const Point back = inverse(c.routine, {c.ex.E, c.ex.N});
+        EXPECT_NEAR(back.x, c.ex.lon, examples::cm_as_angle / std::cos(c.ex.lat));
+        EXPECT_NEAR(back.y, c.ex.lat, examples::cm_as_angle);
+    }
+}
+
+std::string omerc(const Hotine& p, bool no_uoff) {
+    char def[400];
+    const std::string ellipsoid = std::isinf(p.invf)
+        ? "+R=" + std::to_string(p.a)
+        : (std::snprintf(def, sizeof def, "+a=%.17g +rf=%.17g", p.a, p.invf), std::string(def));
+    std::snprintf(def, sizeof def,
+                  "+proj=omerc %s +lat_0=%.17g +lonc=%.17g +alpha=%.17g +gamma=%.17g +k=%.17g "
+                  "+x_0=%.17g +y_0=%.17g%s",
+                  ellipsoid.c_str(), p.latc / deg, p.lonc / deg, p.alphac / deg, p.gammac / deg,
+                  p.kc, p.E0, p.N0, no_uoff ? " +no_uoff" : "");
+    return def;
+}
+
+// PROJ's omerc is the same aposphere construction; +no_uoff counts u from the natural origin.
+// Centres north and south of the equator, and the sphere (B = 1 through the same code).
+TEST(Skewproj, AgreesWithProjsObliqueMercator) {
+    const Hotine hotines[] = {
+        borneo,
+        {6378137, 298.257223563, -4 * deg, 20 * deg, 0.6, 0.55, 0.9996, 5e5, 1e6},
+        {6378137, 298.257223563, 47 * deg, 8 * deg, -1.2, -1.1, 1.0, 6e5, 2e5},
+        {6378388, 297, -60 * deg, -70 * deg, 2.7, 0.1, 0.9999, 0, 0},
+        {6371000, INFINITY, 35 * deg, 140 * deg, 0.4, 0.4, 1.0, 1e5, 1e5},
+    };
+    for (const Hotine& p : hotines) {
+        for (bool at_natural_origin : {false, true}) {
+            const std::string def = omerc(p, at_natural_origin);
+            SCOPED_TRACE(def);
+            PJ* pj = proj_create(PJ_DEFAULT_CTX, def.c_str());
+            ASSERT_NE(pj, nullptr);
+            const auto routine = at_natural_origin ? natural(p) : centre(p);
+            for (double dlat = -6; dlat <= 6; dlat += 2) {
+                for (double dlon = -6; dlon <= 6; dlon += 2) {
+                    const Point geo{p.lonc + dlon * deg, p.latc + dlat * deg};
+                    const Point g = forward(routine, geo);
+                    const PJ_COORD f = proj_trans(pj, PJ_FWD, proj_coord(geo.x, geo.y, 0, 0));
+                    EXPECT_NEAR(g.x, f.xy.x, 1e-6) << dlat << " " << dlon;
+                    EXPECT_NEAR(g.y, f.xy.y, 1e-6) << dlat << " " << dlon;
+                    const Point back = inverse(routine, g);
+                    const PJ_COORD q = proj_trans(pj, PJ_INV, proj_coord(g.x, g.y, 0, 0));
+                    EXPECT_NEAR(back.x, q.lp.lam, 1e-11) << dlat << " " << dlon;
+                    EXPECT_NEAR(back.y, q.lp.phi, 1e-11) << dlat << " " << dlon;
+                    EXPECT_NEAR(back.x, geo.x, 1e-11) << dlat << " " << dlon;
+                    EXPECT_NEAR(back.y, geo.y, 1e-11) << dlat << " " << dlon;
+                }
+            }
+            proj_destroy(pj);
+        }
+    }
+}
+
+// skewgrid counts u from the centre, so the centre maps to (ec, nc) up to rounding (U and v
+// vanish there and the atan term equals the offset), north and south of the equator.
+TEST(Skewproj, CentreMapsToItsGridCoordinates) {
+    Hotine south = borneo;
+    south.latc = -borneo.latc;
+    for (const Hotine& p : {borneo, south}) {
+        const Point g = forward(centre(p), {p.lonc, p.latc});
+        EXPECT_NEAR(g.x, p.E0, 1e-6);
+        EXPECT_NEAR(g.y, p.N0, 1e-6);
+        // The latitude series from the conformal latitude stops at e^8: some 1e-12 rad.
+        const Point back = inverse(centre(p), {p.E0, p.N0});
+        EXPECT_NEAR(back.x, p.lonc, 1e-14);
+        EXPECT_NEAR(back.y, p.latc, 1e-11);
+    }
+}
+
+// With the same parameters and false origin, the variants differ only by the centre offset along
+// the initial line: skewgridnatural - skewgrid = sign(latc) |uc| (sin gammac, cos gammac), the
+// same vector for every point; in particular the centre maps there in skewgridnatural. Both
+// inverses undo the same shift.
+TEST(Skewproj, VariantsDifferByTheCentreOffsetAlongTheInitialLine) {
+    Hotine south = borneo;
+    south.latc = -0.3;
+    south.alphac = 2.5;
+    for (const Hotine& p : {borneo, south}) {
+        // The southern centre's initial line points south-east: cos alphac < 0 makes uc and
+        // sign(latc) |uc| differ in sign there.
+        const double uc = sigma_offset(centre_offset(p), p);
+        ASSERT_GT(std::fabs(uc), 1e5);
+        const double dE = uc * std::sin(p.gammac), dN = uc * std::cos(p.gammac);
+        for (double dlat : {-2.0, 0.0, 1.5}) {
+            for (double dlon : {-3.0, 0.0, 2.5}) {
+                const Point geo{p.lonc + dlon * deg, p.latc + dlat * deg};
+                const Point b = forward(centre(p), geo);
+                const Point a = forward(natural(p), geo);
+                EXPECT_NEAR(a.x - b.x, dE, 1e-6) << dlat << " " << dlon;
+                EXPECT_NEAR(a.y - b.y, dN, 1e-6) << dlat << " " << dlon;
+                const Point from_a = inverse(natural(p), a);
+                const Point from_b = inverse(centre(p), b);
+                EXPECT_NEAR(from_a.x, from_b.x, 1e-13);
+                EXPECT_NEAR(from_a.y, from_b.y, 1e-13);
+            }
+        }
+        const Point c = forward(natural(p), {p.lonc, p.latc});
+        EXPECT_NEAR(c.x, p.E0 + dE, 1e-6);
+        EXPECT_NEAR(c.y, p.N0 + dN, 1e-6);
+    }
+}
+
+// For an initial line due east (alphac = pi/2 exactly) the offset is the arc A (lonc - lambda0)
+// along the aposphere's equator, not (A/B) atan(w / cos alphac); a value a hair away takes the
+// general form. At this centre the two forms are 16 cm apart in double precision (lambda0 comes
+// from an arcsine of a value within 4e-16 of 1), which shows which form each call took.
+TEST(Skewproj, InitialLineDueEastTakesTheArcForm) {
+    Hotine east = borneo;
+    east.latc = 30 * deg;
+    east.alphac = M_PI / 2;
+    Hotine hair = east;
+    hair.alphac = std::nextafter(M_PI / 2, 0.0);
+    // The natural origin's longitude lambda0, from skewgridnatural's inverse at its false origin
+    // (u = v = 0 gives lambda = lambda0 exactly), and A from its definition.
+    const double lambda0 = inverse(natural(east), {east.E0, east.N0}).x;
+    const double f = 1 / east.invf, e2 = 2 * f - f * f, s = std::sin(east.latc), c = std::cos(east.latc);
+    const double B = std::sqrt(1 + e2 * std::pow(c, 4) / (1 - e2));
+    const double A = east.a * B * east.kc * std::sqrt(1 - e2) / (1 - e2 * s * s);
+    const double arc = sigma_offset(A * (east.lonc - lambda0), east);
+    const double general = sigma_offset(centre_offset(hair), hair);
+    ASSERT_GT(std::fabs(arc - general), 0.05);
+
+    // West of the centre: with the initial line due east the centre lies a quarter-turn of the
+    // aposphere from the natural origin, where the one-argument arctangent of u turns over.
+    const Point geo{east.lonc - 0.02, east.latc - 0.01};
+    for (const auto& [p, uc] : {std::pair{east, arc}, std::pair{hair, general}}) {
+        const Point b = forward(centre(p), geo);
+        const Point a = forward(natural(p), geo);
+        EXPECT_NEAR(a.x - b.x, uc * std::sin(p.gammac), 1e-6);
+        EXPECT_NEAR(a.y - b.y, uc * std::cos(p.gammac), 1e-6);
+        const Point back = inverse(centre(p), b);
+        EXPECT_NEAR(back.x, geo.x, 1e-11);
+        EXPECT_NEAR(back.y, geo.y, 1e-11);
+    }
+}
+
+// On the equator D is 1 up to rounding; for the International 1924 ellipsoid it rounds below 1.
+// The guard takes D^2 as 1, so w = 0, F = D and uc = 0: finite results, the two variants agree,
+// and the round trip closes. sin alphac > D then makes gamma0 NaN: every result NaN, and the
+// call completes.
+TEST(Skewproj, EquatorialCentreBelowOneIsGuarded) {
+    const Hotine equator = {6378388, 297, 0.0, 0.3, 0.7, 0.7, 0.9996, 1e5, 2e5};
+    {
+        const double f = 1 / equator.invf, e2 = 2 * f - f * f;
+        const double B = std::sqrt(1 + e2 / (1 - e2));
+        ASSERT_LT(B * std::sqrt(1 - e2) / std::sqrt(1.0), 1.0) << "D rounds to 1 or above here";
+    }
+    ASSERT_EQ(centre_offset(equator), 0.0);
+    for (const Point& geo : {Point{0.31, 0.02}, Point{0.25, -0.05}, Point{0.3, 0.0}}) {
+        const Point b = forward(centre(equator), geo);
+        const Point a = forward(natural(equator), geo);
+        ASSERT_TRUE(std::isfinite(b.x) && std::isfinite(b.y));
+        EXPECT_EQ(a.x, b.x);
+        EXPECT_EQ(a.y, b.y);
+        const Point back = inverse(centre(equator), b);
+        EXPECT_NEAR(back.x, geo.x, 1e-12);
+        EXPECT_NEAR(back.y, geo.y, 1e-12);
+    }
+    Hotine steep = equator;
+    steep.alphac = M_PI / 2;
+    for (const auto& routine : {centre(steep), natural(steep)}) {
+        for (std::int32_t dir : {1, 0}) {
+            const Point r = projection_call::one(routine, {0.31, 0.02}, dir);
+            EXPECT_TRUE(std::isnan(r.x));
+            EXPECT_TRUE(std::isnan(r.y));
+        }
+    }
+}
+
+// Longitudes pass unreduced: a centre near the antimeridian, a point east of it comes back
+// beyond pi; and a longitude 2 pi away is another point (B is not 1 on the ellipsoid).
+TEST(Skewproj, LongitudesAreNeitherReducedNorWrapped) {
+    Hotine pacific = borneo;
+    pacific.lonc = 3.1;
+    for (const auto& routine : {centre(pacific), natural(pacific)}) {
+        const Point geo{3.2, 0.1};
+        const Point back = inverse(routine, forward(routine, geo));
+        EXPECT_GT(back.x, M_PI);
+        EXPECT_NEAR(back.x, geo.x, 1e-11);
+        EXPECT_NEAR(back.y, geo.y, 1e-11);
+        const Point g = forward(routine, geo);
+        const Point turned = forward(routine, {geo.x + 2 * M_PI, geo.y});
+        EXPECT_GT(std::hypot(turned.x - g.x, turned.y - g.y), 1.0);
+    }
+}
+
+TEST(Skewproj, OnlyOneSelectsTheForwardDirection) {
+    Hotine natural_origin = borneo;
+    natural_origin.E0 = examples::skewgridnatural.E0;
+    natural_origin.N0 = examples::skewgridnatural.N0;
+    for (const auto& routine : {centre(borneo), natural(natural_origin)}) {
+        const auto& ex = examples::skewgrid;
+        EXPECT_NEAR(projection_call::one(routine, {ex.lon, ex.lat}, 1).x, ex.E, 0.005);
+        const Point in{ex.E, ex.N};
+        const Point inv = inverse(routine, in);
+        EXPECT_NEAR(inv.y, ex.lat, examples::cm_as_angle);
+        for (std::int32_t dir : {0, 2, -1, std::numeric_limits<std::int32_t>::min()}) {
+            const Point r = projection_call::one(routine, in, dir);
+            EXPECT_EQ(r.x, inv.x) << dir;
+            EXPECT_EQ(r.y, inv.y) << dir;
+        }
+    }
+}
+
+TEST(Skewproj, NothingIsTouchedBelowOneElement) {
+    const double sentinel = -12345.0, x = 2.0, y = 0.1;
+    for (const auto& routine : {centre(borneo), natural(borneo)}) {
+        for (std::int32_t dir : {1, 0}) {
+            for (std::int32_t n : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+                double xo = sentinel, yo = sentinel;
+                routine(&x, &y, &xo, &yo, &dir, &n);
+                EXPECT_EQ(xo, sentinel);
+                EXPECT_EQ(yo, sentinel);
+            }
+        }
+    }
+}
+
+TEST(Skewproj, ElementsAreIndependentBitForBit) {
+    for (const auto& routine : {centre(borneo), natural(borneo)}) {
+        checks::expect_elements_independent(
+            projection_call::columns(routine, 1),
+            projection_call::mixed_points(borneo.lonc, 0.1, borneo.latc, 0.1, 31), 2);
+        checks::expect_elements_independent(
+            projection_call::columns(routine, 0),
+            projection_call::mixed_points(borneo.E0, 3e5, borneo.N0, 3e5, 32), 2);
+    }
+}
+
+TEST(Skewproj, EveryInstructionSetAgreesWithTheScalarPath) {
+    for (const auto& routine : {centre(borneo), natural(borneo)}) {
+        checks::expect_isas_agree(projection_call::columns(routine, 1),
+                                  projection_call::mixed_points(borneo.lonc, 0.1, borneo.latc, 0.1, 33),
+                                  2, 1e-13, 1e-8);
+        checks::expect_isas_agree(projection_call::columns(routine, 0),
+                                  projection_call::mixed_points(borneo.E0, 3e5, borneo.N0, 3e5, 34),
+                                  2, 1e-13, 1e-14);
+    }
+}
+
+}  // namespace
