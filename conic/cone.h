@@ -31,36 +31,34 @@ inline double parallel_radius_m(double phi, double e) {
 // the meridian lambda is the ray at the cone angle theta = n (lambda - lambda0).
 struct Cone {
     Eccentricity ecc;
-    double n;          // cone constant; n < 0 for a cone opening toward the north (southern cone)
+    double n;          // cone constant; n < 0 for a southern cone (its apex over the south pole)
     double aF;         // a F, the leading factor of r
     double k0;         // scale factor along the parallel of origin; 1 for two parallels
     double akF;        // a k0 F, the divisor of r' in the inverse
     double inv_n;      // 1/n, the exponent that turns r' / (a k0 F) back into t
     double root_sign;  // -1 for a southern cone: the inverse takes the negative root for r'
-    double zero_to_n;      // 0^n and 0^(1/n): 0 for a northern cone, +Inf for a southern one
-    double zero_to_inv_n;  // (the value at the apex and at the far pole)
 
-    // x^y for the cone's two exponents. The vector-math library's power gives 0 for a zero base
-    // whatever the exponent, where IEEE arithmetic (and the scalar path) gives +Inf for a
-    // negative one: a southern cone's far pole and apex need the IEEE value.
+    // t^n and (r' / (a k0 F))^(1/n) as exp(y ln x): a zero base gives 0 for a positive exponent
+    // and +Inf for a negative one (the apex and far pole of a southern cone) on every path, a
+    // negative base NaN.
     template <class V>
-    static V power(const V& x, double y, double zero_to_y) {
+    static V power(const V& x, double y) {
         using namespace vmath;
-        return select(x == V(0.0), V(zero_to_y), pow(x, V(y)));
+        return exp(y * log(x));
     }
-    static double power(double x, double y, double) { return std::pow(x, y); }
 
     // r = a F t^n k0, for a t already at hand.
     template <class V>
     V radius_of_t(const V& t) const {
         using namespace vmath;
-        return aF * power(t, n, zero_to_n) * k0;
+        return aF * power(t, n) * k0;
     }
 
-    // r = a F t(phi)^n k0: the radius of the image of the parallel phi.
+    // r = a F t(phi)^n k0: the radius of the image of the parallel phi, with t^n = exp(n ln t).
     template <class V>
     V radius(const V& phi) const {
-        return radius_of_t(conformal_t(phi, ecc));
+        using namespace vmath;
+        return aF * exp(n * log_conformal_t(phi, ecc)) * k0;
     }
 
     // The inverse's polar step. (dx, dy) is the grid point relative to the apex, with dy counted
@@ -73,7 +71,7 @@ struct Cone {
     void latitude_and_angle(const V& dx, const V& dy, V& phi, V& theta) const {
         using namespace vmath;
         const V r = root_sign * sqrt(dx * dx + dy * dy);
-        const V t = power(r / akF, inv_n, zero_to_inv_n);
+        const V t = power(r / akF, inv_n);
         theta = atan(dx / dy);
         phi = latitude_from_t(t, ecc);
     }
@@ -81,10 +79,7 @@ struct Cone {
 
 namespace cone_detail {
 inline Cone finish(const Eccentricity& ecc, double n, double F, double a, double k0) {
-    const double inv_n = 1.0 / n;
-    return Cone{ecc,           n,       a * F,
-                k0,            a * k0 * F, inv_n,
-                n < 0 ? -1.0 : 1.0, std::pow(0.0, n), std::pow(0.0, inv_n)};
+    return Cone{ecc, n, a * F, k0, a * k0 * F, 1.0 / n, n < 0 ? -1.0 : 1.0};
 }
 }  // namespace cone_detail
 
