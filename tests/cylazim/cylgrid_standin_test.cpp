@@ -1,0 +1,53 @@
+// cylgrid through the stand-in host: the published example under every direction value, the
+// argument table, and results shaped like xin.
+#include <gtest/gtest.h>
+
+#include "cylazim/cylazim_standin.h"
+#include "cylazim/examples.h"
+
+namespace {
+
+using standin_call::Args;
+using standin_call::module_path;
+using standin_call::Results;
+
+class CylGrid : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(module.loaded()) << module.load_error(); }
+    standin::Module module{module_path("cylgrid")};
+    const examples::OriginProjection& ex = examples::cylgrid;
+    const std::vector<double> params = {ex.a, ex.invf, ex.k0, ex.fe, ex.fn, ex.lat0, ex.lon0};
+};
+
+TEST_F(CylGrid, PublishedExampleUnderEveryFlag) {
+    cylazim_standin::expect_example_under_every_flag(module, params, ex.lon, ex.lat, ex.E, ex.N,
+                                                     ex.tol, examples::cm_as_angle);
+}
+
+TEST_F(CylGrid, TakesTenArgumentsInItsOrder) {
+    cylazim_standin::expect_argument_list(
+        module, 10, "geomex:cylgrid:nargin",
+        "cylgrid: expected 10 arguments (xin, yin, a, invf, k0, fe, fn, lat0, lon0, dir), got 9");
+}
+
+// A 2x3 xin with a longer 1x7 yin: six pairs in column order, results 2x3, the origin exact.
+TEST_F(CylGrid, ResultsTakeTheShapeOfXin) {
+    Args a;
+    a.add(2, 3, {ex.lon, ex.lon0, ex.lon, ex.lon0, ex.lon, ex.lon0})
+        .add(1, 7, {ex.lat, ex.lat0, ex.lat, ex.lat0, ex.lat, ex.lat0, 9});
+    for (double v : params) a.scalar(v);
+    a.scalar(1);
+    Results r{module.call(2, a.m)};
+    ASSERT_TRUE(r.ok()) << r.call.error_message;
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(standin::rows(r.call.results[static_cast<std::size_t>(k)]), 2);
+        EXPECT_EQ(standin::cols(r.call.results[static_cast<std::size_t>(k)]), 3);
+    }
+    for (int i = 0; i < 6; i += 2) {
+        EXPECT_NEAR(r[0][i], ex.E, ex.tol);
+        EXPECT_EQ(r[0][i + 1], ex.fe);
+        EXPECT_EQ(r[1][i + 1], ex.fn);
+    }
+}
+
+}  // namespace

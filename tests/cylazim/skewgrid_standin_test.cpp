@@ -1,0 +1,60 @@
+// skewgrid and skewgridnatural through the stand-in host: the published examples under every
+// direction value, the argument tables, and the two modules, each with its own routine named
+// SKEWPROJ, loaded side by side.
+#include <gtest/gtest.h>
+
+#include "cylazim/cylazim_standin.h"
+#include "cylazim/examples.h"
+
+namespace {
+
+using standin_call::module_path;
+
+std::vector<double> params(const examples::SkewProjection& ex) {
+    return {ex.a, ex.invf, ex.latc, ex.lonc, ex.alphac, ex.gammac, ex.kc, ex.E0, ex.N0};
+}
+
+class SkewGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(centre.loaded()) << centre.load_error();
+        ASSERT_TRUE(natural.loaded()) << natural.load_error();
+    }
+    standin::Module centre{module_path("skewgrid")};
+    standin::Module natural{module_path("skewgridnatural")};
+};
+
+TEST_F(SkewGrid, PublishedExamplesUnderEveryFlag) {
+    for (const auto& [m, ex] : {std::pair{&centre, &examples::skewgrid},
+                                std::pair{&natural, &examples::skewgridnatural}}) {
+        cylazim_standin::expect_example_under_every_flag(*m, params(*ex), ex->lon, ex->lat, ex->E,
+                                                         ex->N, 0.005, examples::cm_as_angle);
+    }
+}
+
+TEST_F(SkewGrid, TakeTwelveArgumentsInTheirOrder) {
+    cylazim_standin::expect_argument_list(
+        centre, 12, "geomex:skewgrid:nargin",
+        "skewgrid: expected 12 arguments (xin, yin, a, invf, latc, lonc, alphac, gammac, kc, ec, "
+        "nc, dir), got 11");
+    cylazim_standin::expect_argument_list(
+        natural, 12, "geomex:skewgridnatural:nargin",
+        "skewgridnatural: expected 12 arguments (xin, yin, a, invf, latc, lonc, alphac, gammac, "
+        "kc, fe, fn, dir), got 11");
+}
+
+// Given the same false coordinates, skewgrid puts them at the projection centre and
+// skewgridnatural at the natural origin, several hundred kilometres down the initial line: each
+// module runs its own SKEWPROJ.
+TEST_F(SkewGrid, EachModuleRunsItsOwnRoutine) {
+    const auto& ex = examples::skewgrid;
+    const auto b = cylazim_standin::call(centre, ex.lonc, ex.latc, params(ex), 1);
+    const auto a = cylazim_standin::call(natural, ex.lonc, ex.latc, params(ex), 1);
+    EXPECT_NEAR(b[0], ex.E0, 1e-6);
+    EXPECT_NEAR(b[1], ex.N0, 1e-6);
+    EXPECT_GT(std::hypot(a[0] - ex.E0, a[1] - ex.N0), 1e5);
+    // Both on the initial line's image, which runs at gammac from grid north.
+    EXPECT_NEAR(std::atan((a[0] - ex.E0) / (a[1] - ex.N0)), ex.gammac, 1e-9);
+}
+
+}  // namespace
