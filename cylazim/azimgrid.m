@@ -25,10 +25,13 @@
 %       E = fe + 2 R k0 cos(chi) sin(Lambda - Lambda0) / B
 %       N = fn + 2 R k0 (sin(chi) cos(chi0) - cos(chi) sin(chi0) cos(Lambda - Lambda0)) / B
 %   The inverse uses one-argument arctangents only and recovers the latitude from the
-%   sphere's isometric latitude by exactly two fixed-point corrections (no convergence test):
-%   about 1e-10 rad within a few degrees of the origin. The origin maps exactly to (fe, fn);
-%   the point opposite it (B = 0) and the poles (forward) give Inf or NaN. Longitudes are
-%   neither reduced nor wrapped. An empty xin gives empty results of its shape.
+%   sphere's isometric latitude by exactly two fixed-point corrections (no convergence test),
+%   which come within about 6e-11 rad of the converged latitude. The origin maps exactly to
+%   (fe, fn). The point opposite the origin (B = 0) gives Inf or NaN, and so does the north
+%   pole in the forward direction. Past the image of a pole on the central line the
+%   arctangents keep to the near half-turn, so a point over the pole comes back as its mirror
+%   across it. Longitudes are neither reduced nor wrapped. An empty xin gives empty results of
+%   its shape.
 %
 %   Example (Amersfoort / RD New):
 %       a = 6377397.155; invf = 299.15281; k0 = 0.9999079;

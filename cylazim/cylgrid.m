@@ -25,8 +25,9 @@
 %                                         + (61 - 58T + T^2 + 600C - 330e'^2) A^6/720]}
 %   The inverse goes through the footpoint latitude, a series in sines of multiples of the
 %   rectifying angle, and the matching series in D = (E - fe)/(k0 nu1). Nothing iterates.
-%   Accuracy falls away from the central meridian as the series' truncation grows (about a
-%   millimetre at 3 degrees, far more beyond 10). Longitudes are neither reduced nor wrapped:
+%   Accuracy falls away from the central meridian as the series' truncation grows: about a
+%   millimetre within 3 degrees, a centimetre at 6, decimetres at 10 (against the exact
+%   projection on WGS 84). Longitudes are neither reduced nor wrapped:
 %   lon - lon0 enters the series as given, and the inverse longitude is returned as computed.
 %   NaN and Inf propagate element by element; an empty xin gives empty results of its shape.
 %

@@ -27,8 +27,10 @@
 %   uc = (A/B) atan(sqrt(D^2 - 1)/cos(alphac)) from the natural origin (the sign of latc),
 %   or A (lonc - lambda0) when alphac is exactly pi/2. The rectified (u, v) are turned by
 %   gammac onto the grid, with the centre at (ec, nc). The inverse latitude comes from the
-%   conformal latitude by a closed series: nothing iterates. Arctangents are one-argument;
-%   longitudes are neither reduced nor wrapped. Where sin(alphac) exceeds D (the initial line
+%   conformal latitude by a closed series: nothing iterates. Arctangents are one-argument, so
+%   u folds back a quarter-turn of the aposphere from the natural origin (where
+%   B (lon - lambda0) passes +-pi/2); with alphac = pi/2 that meridian runs through the centre
+%   and only points west of it come back. Longitudes are neither reduced nor wrapped. Where sin(alphac) exceeds D (the initial line
 %   cannot be that steep at that centre) every result is NaN. An empty xin gives empty
 %   results of its shape.
 %

@@ -25,9 +25,10 @@
 %   but the skew coordinate u is counted from the natural origin, where the initial line
 %   crosses the equator of the aposphere, and (fe, fn) are the grid coordinates of that point.
 %   So the results differ from SKEWGRID's by the centre offset along the initial line: the
-%   projection centre maps to (fe + uc sin(gammac), fn + uc cos(gammac)). Arctangents are
-%   one-argument; longitudes are neither reduced nor wrapped; nothing iterates. An empty xin
-%   gives empty results of its shape.
+%   projection centre maps to (fe + uc sin(gammac), fn + uc cos(gammac)), with uc signed as
+%   latc. Arctangents are one-argument, so u folds back a quarter-turn of the aposphere from
+%   the natural origin; longitudes are neither reduced nor wrapped; nothing iterates. An empty
+%   xin gives empty results of its shape.
 %
 %   Example (Timbalai 1948 / RSO Borneo, whose natural origin has false coordinates 0, 0):
 %       a = 6377298.556; invf = 300.8017; d = pi/180;
