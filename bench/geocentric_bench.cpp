@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bench_support.h"
+#include "geocentric/cartgeod.h"
 #include "geocentric/geodcart.h"
 
 namespace {
@@ -60,6 +61,62 @@ void GeographicLib_Geocentric_Forward(benchmark::State& state) {
     bench::per_point(state, bench::kPoints);
 }
 BENCHMARK(GeographicLib_Geocentric_Forward)->Unit(benchmark::kMillisecond);
+
+// Geocentric to geodetic on the geocentric points of the same geodetic set.
+struct Geocentric {
+    std::vector<double> X, Y, Z;
+    Geocentric() : X(bench::kPoints), Y(bench::kPoints), Z(bench::kPoints) {
+        const Geodetic g;
+        const std::int32_t n = bench::kPoints;
+        geomex::GEODCART(g.lat.data(), g.lon.data(), g.h.data(), X.data(), Y.data(), Z.data(), &a,
+                         &e2, &n);
+    }
+};
+
+void CARTGEOD_(benchmark::State& state, geomex::Isa isa) {
+    const Geocentric in;
+    std::vector<double> lat(bench::kPoints), lon(bench::kPoints), h(bench::kPoints);
+    const bench::IsaScope scope(isa);
+    const std::int32_t n = bench::kPoints;
+    for (auto _ : state) {
+        geomex::CARTGEOD(in.X.data(), in.Y.data(), in.Z.data(), lat.data(), lon.data(), h.data(),
+                         &a, &e2, &n);
+        benchmark::DoNotOptimize(lat.data());
+    }
+    bench::per_point(state, n);
+}
+BENCHMARK_CAPTURE(CARTGEOD_, best_isa, geomex::best_isa())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CARTGEOD_, scalar, geomex::Isa::scalar)->Unit(benchmark::kMillisecond);
+
+void PROJ_cart_inverse(benchmark::State& state) {
+    const Geocentric in;
+    const bench::Proj cart("+proj=cart +ellps=WGS84");
+    std::vector<double> x(bench::kPoints), y(bench::kPoints), z(bench::kPoints);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::copy(in.X.begin(), in.X.end(), x.begin());
+        std::copy(in.Y.begin(), in.Y.end(), y.begin());
+        std::copy(in.Z.begin(), in.Z.end(), z.begin());
+        state.ResumeTiming();
+        cart.trans(PJ_INV, x.data(), y.data(), z.data(), x.size());
+        benchmark::DoNotOptimize(x.data());
+    }
+    bench::per_point(state, bench::kPoints);
+}
+BENCHMARK(PROJ_cart_inverse)->Unit(benchmark::kMillisecond);
+
+void GeographicLib_Geocentric_Reverse(benchmark::State& state) {
+    const Geocentric in;
+    const GeographicLib::Geocentric earth(a, 1 / invf);
+    std::vector<double> lat(bench::kPoints), lon(bench::kPoints), h(bench::kPoints);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < lat.size(); ++i)
+            earth.Reverse(in.X[i], in.Y[i], in.Z[i], lat[i], lon[i], h[i]);
+        benchmark::DoNotOptimize(lat.data());
+    }
+    bench::per_point(state, bench::kPoints);
+}
+BENCHMARK(GeographicLib_Geocentric_Reverse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

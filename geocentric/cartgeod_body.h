@@ -8,17 +8,18 @@
 // strict, a NaN difference counting as settled). The result is phi' of the last pass and the
 // height of that pass, computed from its starting latitude.
 //
-// Three things are added to the plain iteration:
+// Besides the plain iteration:
+//  - sin(phi) and cos(phi) of a pass's starting latitude are taken from the two arguments of
+//    the arctangent that gave phi (y / r and x / r, r = sqrt(y^2 + x^2)): the same values to
+//    rounding, one sine and cosine fewer per pass, and next to the polar axis, where the cosine
+//    of the rounded angle keeps no digits, p / cos(phi) stays as exact as p and x are.
 //  - It stops after kCartgeodMaxPasses passes. An element still unsettled then (the iteration
 //    does not settle within some tens of km of the centre for an Earth-sized ellipsoid) is
 //    converted by Vermeille's closed form (J. Geod. 85:105-117, 2011) instead of keeping its
-//    last iterate; so is an element whose iteration ends at a latitude beyond +-pi/2, which no
-//    point has (it happens within a hair of the axis, where N + h rounds to zero).
+//    last iterate; so is an element whose iteration took a latitude past a pole (a negative
+//    second argument of atan2), which happens only next to the centre.
 //  - On the polar axis (p = 0, the centre included) the latitude is +-pi/2 by the sign of Z and
 //    the height |Z| - b; the iteration would give NaN there.
-//  - Within a small angle of the axis, where p / cos(phi) loses precision, the height is taken
-//    as the distance along the normal, p cos(phi) + Z sin(phi) - a sqrt(1 - e2 sin^2(phi)),
-//    at the same latitude.
 //
 // On the SIMD path the lanes iterate together while any lane is still unsettled; a settled lane
 // is frozen by select, so every lane takes exactly the passes it would take alone.
@@ -26,6 +27,7 @@
 #define GEOMEX_GEOCENTRIC_CARTGEOD_BODY_H
 
 #include <cmath>
+#include <limits>
 
 #include "gateway/vmath.h"
 #include "geocentric/cartgeod.h"
@@ -50,10 +52,8 @@ inline xsimd::batch<double, A> cube_root(const xsimd::batch<double, A>& x) {
 }
 }  // namespace lanes
 
-struct CartGeod {
-    static constexpr int nin = 3;   // X, Y, Z
-    static constexpr int nout = 3;  // lat, lon, h
-
+// The method's constants and its steps, shared by the bodies below.
+struct CartGeodMethod {
     double a;
     double e2;
     double one_minus_e2;
@@ -65,49 +65,82 @@ struct CartGeod {
 
     static constexpr double settled_lat = 1e-7;  // radians
     static constexpr double settled_h = 1e-4;    // unit of a
-    // Below this ratio of p to |Z| the height is taken along the normal (|tan(phi)| > 1000).
-    static constexpr double near_axis = 1e-3;
+
+    // One element (or one batch of lanes) on its way through the iteration: the latitude phi
+    // that starts the next pass with its sine and cosine, the height of the previous pass, and
+    // lat and h of the last pass taken.
+    template <class V>
+    struct Iterate {
+        using M = decltype(V(0.0) < V(0.0));
+        V p, Z;
+        V phi, s, c, h_prev;
+        V lat, h;
+        M active;
+        M beyond;  // some pass had a negative second argument of atan2: a latitude past a pole
+    };
+
+    // sin and cos of phi = atan2(y, x), from y and x themselves.
+    template <class V>
+    static void sincos_of_atan2(const V& y, const V& x, V& s, V& c) {
+        using namespace vmath;
+        const V r = sqrt(y * y + x * x);
+        s = y / r;
+        c = x / r;
+    }
 
     template <class V>
-    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+    Iterate<V> start(const V& X, const V& Y, const V& Z) const {
+        using namespace vmath;
+        Iterate<V> it;
+        it.p = sqrt(X * X + Y * Y);  // distance from the polar axis
+        it.Z = Z;
+        const V x0 = it.p / one_minus_e2;
+        it.phi = atan2(Z, x0);
+        sincos_of_atan2(Z, x0, it.s, it.c);
+        it.h_prev = V(0.0);
+        it.lat = V(0.0);
+        it.h = V(0.0);
+        it.active = typename Iterate<V>::M(true);
+        it.beyond = typename Iterate<V>::M(false);
+        return it;
+    }
+
+    // One pass; an element that has settled keeps its values.
+    template <class V>
+    void pass(Iterate<V>& it) const {
         using namespace vmath;
         using namespace lanes;
-        using M = decltype(V(0.0) < V(0.0));
-        const V& X = x[0];
-        const V& Y = x[1];
-        const V& Z = x[2];
+        const V N = a / sqrt(1.0 - e2 * (it.s * it.s));  // radius of curvature, prime vertical
+        const V h = it.p / it.c - N;
+        const V x = it.p * (1.0 - e2 * N / (N + h));
+        const V phi_new = atan2(it.Z, x);
+        it.lat = select(it.active, phi_new, it.lat);
+        it.h = select(it.active, h, it.h);
+        it.beyond = it.beyond || (it.active && x < 0.0);
+        it.active = it.active &&
+                    (abs(phi_new - it.phi) > settled_lat || abs(h - it.h_prev) > settled_h);
+        V s, c;
+        sincos_of_atan2(it.Z, x, s, c);
+        it.phi = select(it.active, phi_new, it.phi);
+        it.s = select(it.active, s, it.s);
+        it.c = select(it.active, c, it.c);
+        it.h_prev = select(it.active, h, it.h_prev);
+    }
 
-        const V p = sqrt(X * X + Y * Y);  // distance from the polar axis
+    template <class V>
+    void finish(const Iterate<V>& it, const V& X, const V& Y, V& lat_out, V& lon_out,
+                V& h_out) const {
+        using namespace vmath;
+        using namespace lanes;
+        using M = typename Iterate<V>::M;
+        const V& p = it.p;
+        const V& Z = it.Z;
+        V lat = it.lat;
+        V h = it.h;
 
-        // The iteration. phi_start, s, c and w belong to the last pass each lane took.
-        V phi = atan2(Z, p / one_minus_e2);
-        V h_prev(0.0);
-        V lat(0.0), h(0.0), s(0.0), c(0.0), w(0.0);
-        M active(true);
-        for (int pass = 0; pass < kCartgeodMaxPasses && any(active); ++pass) {
-            V sp, cp;
-            sincos(phi, sp, cp);
-            const V wp = sqrt(1.0 - e2 * (sp * sp));
-            const V N = a / wp;  // radius of curvature in the prime vertical
-            const V hp = p / cp - N;
-            const V phi_new = atan2(Z, p * (1.0 - e2 * N / (N + hp)));
-            lat = select(active, phi_new, lat);
-            h = select(active, hp, h);
-            s = select(active, sp, s);
-            c = select(active, cp, c);
-            w = select(active, wp, w);
-            active = active && (abs(phi_new - phi) > settled_lat || abs(hp - h_prev) > settled_h);
-            phi = select(active, phi_new, phi);
-            h_prev = select(active, hp, h_prev);
-        }
-
-        // Near the axis: the height along the normal at the same latitude.
-        h = select(p < near_axis * abs(Z), p * c + Z * s - a * w, h);
-
-        // Elements the iteration did not settle, and those it left beyond a pole (where N + h
-        // rounds to nothing next to the axis and the second argument of atan2 turns negative):
-        // the closed form.
-        const M unsound = active || abs(lat) > M_PI / 2;
+        // Elements the iteration did not settle, and those it took past a pole (N + h < e2 N,
+        // which happens only within some tens of km of the centre): the closed form.
+        const M unsound = it.active || it.beyond;
         if (any(unsound)) {
             V lat_cf, h_cf;
             closed_form(p, Z, lat_cf, h_cf);
@@ -117,12 +150,26 @@ struct CartGeod {
 
         // The polar axis, the centre included.
         const M on_axis = p == 0.0;
-        lat = select(on_axis, copysign(V(M_PI / 2), Z), lat);
+        lat = select(on_axis, select(Z == Z, copysign(V(M_PI / 2), Z), Z), lat);
         h = select(on_axis, abs(Z) - b, h);
 
-        y[0] = lat;
-        y[1] = atan2(Y, X);
-        y[2] = h;
+        // One NaN for every NaN result, whatever the operand order the compiler chose for the
+        // arithmetic that produced it.
+        const V nan(std::numeric_limits<double>::quiet_NaN());
+        const V lon = longitude(X, Y);
+        lat_out = select(lat == lat, lat, nan);
+        lon_out = select(lon == lon, lon, nan);
+        h_out = select(h == h, h, nan);
+    }
+
+    // atan2(Y, X) with the standard library's answer at X = Y = 0 (+-0 toward +X, +-pi toward
+    // -X, by the signs of the zeros), which the vector library leaves NaN.
+    template <class V>
+    static V longitude(const V& X, const V& Y) {
+        using namespace vmath;
+        using namespace lanes;
+        const V toward = select(copysign(V(1.0), X) < 0.0, V(M_PI), V(0.0));
+        return select(X == 0.0 && Y == 0.0, copysign(toward, Y), atan2(Y, X));
     }
 
     // Vermeille's closed form: one real root u of the method's cubic, by Cardano's formula
@@ -166,6 +213,36 @@ struct CartGeod {
         h = select(disk, disk_h, h_g);
     }
 };
+
+// The body: K independent groups of elements (K sets of X, Y, Z in, of lat, lon, h out) taken
+// through the iteration side by side. A pass is a long chain of dependent operations; with K
+// chains in flight the processor overlaps them. Each group is frozen by its own masks, so an
+// element gets the same bits whatever K and whatever the other groups hold.
+template <int K>
+struct CartGeodGroups : CartGeodMethod {
+    static constexpr int nin = 3 * K;   // X, Y, Z of group 0, then of group 1, ...
+    static constexpr int nout = 3 * K;  // lat, lon, h of group 0, then of group 1, ...
+
+    template <class V>
+    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+        using lanes::any;
+        Iterate<V> it[K];
+        for (int j = 0; j < K; ++j) it[j] = start(x[3 * j], x[3 * j + 1], x[3 * j + 2]);
+        for (int n = 0; n < kCartgeodMaxPasses; ++n) {
+            bool more = false;
+            for (int j = 0; j < K; ++j) more = more || any(it[j].active);
+            if (!more) break;
+            for (int j = 0; j < K; ++j) pass(it[j]);
+        }
+        for (int j = 0; j < K; ++j)
+            finish(it[j], x[3 * j], x[3 * j + 1], y[3 * j], y[3 * j + 1], y[3 * j + 2]);
+    }
+};
+
+using CartGeod = CartGeodGroups<1>;
+// Groups run side by side over the bulk of an array.
+constexpr int kCartgeodGroups = 4;
+using CartGeodSideBySide = CartGeodGroups<kCartgeodGroups>;
 
 }  // namespace geomex
 

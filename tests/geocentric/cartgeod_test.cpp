@@ -235,10 +235,11 @@ TEST(Cartgeod, NanPropagatesAsTheIterationSays) {
     const Geod axis_nan = cartgeod(0, 0, nan);
     EXPECT_TRUE(std::isnan(axis_nan.lat));
     EXPECT_TRUE(std::isnan(axis_nan.h));
-    // Infinitely far out along X: the equator at infinite height.
-    const Geod far = cartgeod(INFINITY, 0, 1e6);
-    EXPECT_EQ(far.lat, 0.0);
-    EXPECT_EQ(far.h, INFINITY);
+    // An infinite coordinate gives no latitude or height, rather than a plausible number.
+    for (const Geod& r : {cartgeod(INFINITY, 0, 1e6), cartgeod(1e6, 0, -INFINITY)}) {
+        EXPECT_TRUE(std::isnan(r.lat));
+        EXPECT_TRUE(std::isnan(r.h));
+    }
 }
 
 TEST(Cartgeod, NothingIsTouchedBelowOneElement) {

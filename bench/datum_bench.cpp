@@ -1,0 +1,126 @@
+// The datum transformations on 10^6 points: each routine against a plain copy of the same bytes
+// (three arrays in, three arrays out: the floor of any routine of this shape) and against PROJ's
+// Helmert and Molodensky-Badekas operations on the same points.
+#include <algorithm>
+#include <cstring>
+
+#include "bench_support.h"
+#include "datum/datpivot.h"
+#include "datum/datshift.h"
+#include "datum/datsimil.h"
+
+namespace {
+
+// Geocentric points near the surface of the Earth.
+struct Geocentric {
+    std::vector<double> X = bench::uniform(-6.4e6, 6.4e6, 11);
+    std::vector<double> Y = bench::uniform(-6.4e6, 6.4e6, 12);
+    std::vector<double> Z = bench::uniform(-6.4e6, 6.4e6, 13);
+};
+
+struct Results {
+    std::vector<double> X = std::vector<double>(bench::kPoints);
+    std::vector<double> Y = std::vector<double>(bench::kPoints);
+    std::vector<double> Z = std::vector<double>(bench::kPoints);
+};
+
+constexpr double arcsec = M_PI / (180 * 3600);
+// The parameters of the published examples.
+constexpr double dX = -270.933, dY = 115.599, dZ = -360.226;
+constexpr double rX = -5.266 * arcsec, rY = -1.238 * arcsec, rZ = 2.381 * arcsec;
+constexpr double Xp = 2464351.59, Yp = -5783466.61, Zp = 974809.81, ds = -5.109;
+
+void copy_floor(benchmark::State& state) {
+    const Geocentric in;
+    Results out;
+    const std::size_t bytes = sizeof(double) * bench::kPoints;
+    for (auto _ : state) {
+        std::memcpy(out.X.data(), in.X.data(), bytes);
+        std::memcpy(out.Y.data(), in.Y.data(), bytes);
+        std::memcpy(out.Z.data(), in.Z.data(), bytes);
+        benchmark::DoNotOptimize(out.X.data());
+        benchmark::ClobberMemory();
+    }
+    bench::per_point(state, bench::kPoints);
+}
+BENCHMARK(copy_floor)->Unit(benchmark::kMillisecond);
+
+void DATSHIFT_(benchmark::State& state, geomex::Isa isa) {
+    const Geocentric in;
+    Results out;
+    const bench::IsaScope scope(isa);
+    const std::int32_t n = bench::kPoints;
+    for (auto _ : state) {
+        geomex::DATSHIFT(in.X.data(), in.Y.data(), in.Z.data(), out.X.data(), out.Y.data(),
+                         out.Z.data(), &dX, &dY, &dZ, &n);
+        benchmark::DoNotOptimize(out.X.data());
+        benchmark::ClobberMemory();
+    }
+    bench::per_point(state, n);
+}
+BENCHMARK_CAPTURE(DATSHIFT_, best_isa, geomex::best_isa())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DATSHIFT_, scalar, geomex::Isa::scalar)->Unit(benchmark::kMillisecond);
+
+void DATSIMIL_(benchmark::State& state, geomex::Isa isa) {
+    const Geocentric in;
+    Results out;
+    const bench::IsaScope scope(isa);
+    const std::int32_t n = bench::kPoints;
+    for (auto _ : state) {
+        geomex::DATSIMIL(in.X.data(), in.Y.data(), in.Z.data(), out.X.data(), out.Y.data(),
+                         out.Z.data(), &dX, &dY, &dZ, &rX, &rY, &rZ, &ds, &n);
+        benchmark::DoNotOptimize(out.X.data());
+        benchmark::ClobberMemory();
+    }
+    bench::per_point(state, n);
+}
+BENCHMARK_CAPTURE(DATSIMIL_, best_isa, geomex::best_isa())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DATSIMIL_, scalar, geomex::Isa::scalar)->Unit(benchmark::kMillisecond);
+
+void DATPIVOT_(benchmark::State& state, geomex::Isa isa) {
+    const Geocentric in;
+    Results out;
+    const bench::IsaScope scope(isa);
+    const std::int32_t n = bench::kPoints;
+    for (auto _ : state) {
+        geomex::DATPIVOT(in.X.data(), in.Y.data(), in.Z.data(), out.X.data(), out.Y.data(),
+                         out.Z.data(), &dX, &dY, &dZ, &rX, &rY, &rZ, &Xp, &Yp, &Zp, &ds, &n);
+        benchmark::DoNotOptimize(out.X.data());
+        benchmark::ClobberMemory();
+    }
+    bench::per_point(state, n);
+}
+BENCHMARK_CAPTURE(DATPIVOT_, best_isa, geomex::best_isa())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DATPIVOT_, scalar, geomex::Isa::scalar)->Unit(benchmark::kMillisecond);
+
+// PROJ works in place: the copy of the inputs into its arrays is kept out of the timing.
+void PROJ_(benchmark::State& state, const char* definition) {
+    const Geocentric in;
+    Results io;
+    const bench::Proj op(definition);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::copy(in.X.begin(), in.X.end(), io.X.begin());
+        std::copy(in.Y.begin(), in.Y.end(), io.Y.begin());
+        std::copy(in.Z.begin(), in.Z.end(), io.Z.begin());
+        state.ResumeTiming();
+        op.trans(PJ_FWD, io.X.data(), io.Y.data(), io.Z.data(), io.X.size());
+        benchmark::DoNotOptimize(io.X.data());
+    }
+    bench::per_point(state, bench::kPoints);
+}
+BENCHMARK_CAPTURE(PROJ_, helmert_3, "+proj=helmert +x=-270.933 +y=115.599 +z=-360.226")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PROJ_, helmert_7_position_vector,
+                  "+proj=helmert +x=-270.933 +y=115.599 +z=-360.226 +rx=-5.266 +ry=-1.238 "
+                  "+rz=2.381 +s=-5.109 +convention=position_vector")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PROJ_, molobadekas,
+                  "+proj=molobadekas +x=-270.933 +y=115.599 +z=-360.226 +rx=-5.266 +ry=-1.238 "
+                  "+rz=2.381 +s=-5.109 +px=2464351.59 +py=-5783466.61 +pz=974809.81 "
+                  "+convention=coordinate_frame")
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
