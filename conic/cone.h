@@ -50,7 +50,6 @@ struct Cone {
     // r = a F t^n k0, for a t already at hand.
     template <class V>
     V radius_of_t(const V& t) const {
-        using namespace vmath;
         return aF * power(t, n) * k0;
     }
 
@@ -61,8 +60,8 @@ struct Cone {
         return aF * exp(n * log_conformal_t(phi, ecc)) * k0;
     }
 
-    // The inverse's polar step. (dx, dy) is the grid point relative to the apex, with dy counted
-    // from the apex toward the origin (dx = E - FE, dy = r0 - (N - FN) in the usual orientation).
+    // The inverse's polar step. (dx, dy) places the grid point against the apex: dx its offset
+    // from the central meridian (E - FE), dy how far it lies below the apex (r0 - (N - FN)).
     // r' = +-sqrt(dx^2 + dy^2), t' = (r' / (a k0 F))^(1/n), and the cone angle
     // theta' = arctan(dx / dy) by the one-argument arctangent: -pi/2 < theta' < pi/2, with no
     // quadrant correction, so a point on the far side of the apex comes back in the near half.
