@@ -98,6 +98,13 @@ TEST(ApexSec, PoleWindowPutsTheFalseOriginAtTheApex) {
     }
 }
 
+TEST(ApexSec, InverseAtTheApexIsThePoleWithNoLongitude) {
+    // rF = 0: the apex is (EF, NF), where rho = 0 gives t' = 0 and theta' = atan(0/0).
+    const XY pole = at(APEXSEC, polar, polar.ef, polar.nf, kInverse);
+    EXPECT_EQ(pole.y, M_PI / 2);
+    EXPECT_TRUE(std::isnan(pole.x));
+}
+
 TEST(ApexSec, SouthernConeWithPolarFalseOriginHasAnInfiniteRadius) {
     // tF = 0 with n < 0: rF = a F 0^n is infinite, and so is every northing.
     TwoParallels p = south;

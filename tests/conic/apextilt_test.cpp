@@ -82,6 +82,9 @@ TEST(ApexTilt, GridTurnsByAlphaAboutTheApex) {
     const XY apex = at(APEXTILT, belgium.p, 0.3, M_PI / 2, kForward);
     EXPECT_EQ(apex.x, belgium.p.ef);
     EXPECT_EQ(apex.y, belgium.p.nf);
+    const XY pole = at(APEXTILT, belgium.p, belgium.p.ef, belgium.p.nf, kInverse);
+    EXPECT_EQ(pole.y, M_PI / 2);
+    EXPECT_TRUE(std::isnan(pole.x));  // (0/0 + alpha)/n
     // Off the pole the false origin is turned away from (EF, NF) about the apex (EF, NF + rF):
     // E = EF - rF sin alpha, N = NF + rF (1 - cos alpha).
     const XY top = at(APEXTILT, offpole, offpole.lonf, M_PI / 2, kForward);
