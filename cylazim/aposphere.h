@@ -71,11 +71,11 @@ void skew_from_geodetic(const Aposphere& p, const V& lambda, const V& phi, V& u,
     const V Q = p.H / pow(conformal_t(phi, p.ecc), V(p.B));
     const V S = (Q - 1.0 / Q) / 2.0;
     const V T = (Q + 1.0 / Q) / 2.0;
-    const V Bdl = p.B * (lambda - p.lambda0);
-    const V Vs = sin(Bdl);
+    V Vs, cos_Bdl;
+    sincos(p.B * (lambda - p.lambda0), Vs, cos_Bdl);
     const V U = (S * p.sin_gamma0 - Vs * p.cos_gamma0) / T;
     v = p.A * log((1.0 - U) / (1.0 + U)) / p.two_B;
-    u = p.A * atan((S * p.cos_gamma0 + Vs * p.sin_gamma0) / cos(Bdl)) / p.B;
+    u = p.A * atan((S * p.cos_gamma0 + Vs * p.sin_gamma0) / cos_Bdl) / p.B;
 }
 
 // The skew coordinates (u from the natural origin) back to geodetic longitude and latitude.
@@ -85,14 +85,14 @@ void geodetic_from_skew(const Aposphere& p, const V& u, const V& v, V& lambda, V
     const V Q = exp(-p.B * v / p.A);
     const V S = (Q - 1.0 / Q) / 2.0;
     const V T = (Q + 1.0 / Q) / 2.0;
-    const V Bu = p.B * u / p.A;
-    const V Vs = sin(Bu);
+    V Vs, cos_Bu;
+    sincos(p.B * u / p.A, Vs, cos_Bu);
     const V U = (Vs * p.cos_gamma0 + S * p.sin_gamma0) / T;
     const V t = pow(p.H / sqrt((1.0 + U) / (1.0 - U)), V(p.inv_B));
     const V chi = M_PI / 2 - 2.0 * atan(t);  // the conformal latitude
     phi = chi + p.k2 * sin(2.0 * chi) + p.k4 * sin(4.0 * chi) + p.k6 * sin(6.0 * chi) +
           p.k8 * sin(8.0 * chi);
-    lambda = p.lambda0 - atan((S * p.cos_gamma0 - Vs * p.sin_gamma0) / cos(Bu)) / p.B;
+    lambda = p.lambda0 - atan((S * p.cos_gamma0 - Vs * p.sin_gamma0) / cos_Bu) / p.B;
 }
 
 // The skew grid: the rectified (u, v) turned by gammac, with the grid's false origin at (E0, N0).

@@ -6,14 +6,33 @@
 
 namespace geomex {
 
+// sin 2x, sin 4x, sin 6x and sin 8x from one sine and cosine of 2x (2x is exact in binary):
+// sin 4x = 2 sin 2x cos 2x, cos 4x = 1 - 2 sin^2 2x, sin 6x = sin 4x cos 2x + cos 4x sin 2x,
+// sin 8x = 2 sin 4x cos 4x. Within an ulp or two of the sines called one by one, and their
+// coefficients in the series are below 20 m, so the series' values agree far below a nanometre.
+template <class V>
+struct SinesOfMultiples {
+    V s2, s4, s6, s8;
+
+    explicit SinesOfMultiples(const V& x) {
+        using namespace vmath;
+        V c2;
+        sincos(2.0 * x, s2, c2);
+        s4 = 2.0 * s2 * c2;
+        const V c4 = 1.0 - 2.0 * s2 * s2;
+        s6 = s4 * c2 + c4 * s2;
+        s8 = 2.0 * s4 * c4;
+    }
+};
+
 // The meridian arc from the equator: M(phi) = a (c0 phi - c2 sin 2phi + c4 sin 4phi - c6 sin 6phi).
 struct MeridianArc {
     double a, c0, c2, c4, c6;
 
     template <class V>
     V operator()(const V& phi) const {
-        using namespace vmath;
-        return a * (c0 * phi - c2 * sin(2.0 * phi) + c4 * sin(4.0 * phi) - c6 * sin(6.0 * phi));
+        const SinesOfMultiples<V> sin_k(phi);
+        return a * (c0 * phi - c2 * sin_k.s2 + c4 * sin_k.s4 - c6 * sin_k.s6);
     }
 };
 
@@ -83,8 +102,8 @@ struct CylProjInverse {
         const V& E = x[0];
         const V& N = x[1];
         const V mu = (M0 + (N - fn) / k0) / a_c0;
-        const V phi1 = mu + f2 * sin(2.0 * mu) + f4 * sin(4.0 * mu) + f6 * sin(6.0 * mu) +
-                       f8 * sin(8.0 * mu);
+        const SinesOfMultiples<V> sin_k(mu);
+        const V phi1 = mu + f2 * sin_k.s2 + f4 * sin_k.s4 + f6 * sin_k.s6 + f8 * sin_k.s8;
         V s1, c1;
         sincos(phi1, s1, c1);
         const V tan1 = tan(phi1);
