@@ -83,9 +83,9 @@ struct CartGeodMethod {
     template <class V>
     static void sincos_of_atan2(const V& y, const V& x, V& s, V& c) {
         using namespace vmath;
-        const V r = sqrt(y * y + x * x);
-        s = y / r;
-        c = x / r;
+        const V inv_r = 1.0 / sqrt(y * y + x * x);
+        s = y * inv_r;
+        c = x * inv_r;
     }
 
     template <class V>

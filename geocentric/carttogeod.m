@@ -17,15 +17,17 @@
 %   until one pass changes the latitude by at most 1e-7 rad and the height by at most 1e-4 (in
 %   the unit of a: 0.1 mm for metres). The result is lat' and the height of the last pass.
 %   Besides the iteration:
+%     - sin(lat) and cos(lat) of each pass are taken from the two arguments of the arctangent
+%       that gave lat (Z/r and x/r, r = sqrt(Z^2 + x^2)), which keeps p / cos(lat), and so the
+%       height, accurate next to the polar axis.
 %     - After 40 passes an element still unsettled (within some tens of km of the centre of an
-%       Earth-sized ellipsoid), or one whose iteration ends beyond a pole, is converted by
-%       Vermeille's exact closed form (J. Geodesy 85, 2011) instead.
+%       Earth-sized ellipsoid), or one whose iteration went past a pole (also only near the
+%       centre), is converted by Vermeille's exact closed form (J. Geodesy 85, 2011) instead.
 %     - On the polar axis (X = Y = 0) the latitude is +pi/2 or -pi/2 by the sign of Z and the
 %       height is |Z| - b, with b = a sqrt(1 - e2). The centre itself gives the latitude of the
 %       sign of its Z (+pi/2 for +0, -pi/2 for -0) and the height -b: both poles are nearest.
-%     - Within an angle of about 1e-3 rad of the axis the height is computed along the normal,
-%       p cos(lat) + Z sin(lat) - a sqrt(1 - e2 sin^2(lat)), which stays accurate there.
-%   NaN in X, Y or Z makes lat and h NaN; an empty X gives empty results of its shape.
+%   NaN in X, Y or Z makes lat and h NaN, and so does an infinite coordinate off the polar
+%   axis; an empty X gives empty results of its shape.
 %
 %   Example (WGS 84):
 %       a = 6378137; e2 = 0.0066943799901413165;
