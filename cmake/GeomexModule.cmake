@@ -1,7 +1,7 @@
 # Building a geomex function: its routine (with one SIMD instantiation of each per-element body
 # per instruction set) and one module of it for each host binding.
 #
-#   geomex_routine(<name> SOURCES <cpp>... HEADERS <body header>... BODIES <body type>...)
+#   geomex_routine(<name> [TEST_ONLY] SOURCES <cpp>... HEADERS <body header>... BODIES <body type>...)
 #       A static library geomex_routine_<name>: the routine sources, plus a generated translation
 #       unit per instruction set that instantiates the SIMD path of each body for it.
 #   geomex_module(<function> ROUTINE <name> TABLE <cpp> HELP <m-file>)
@@ -60,7 +60,7 @@ foreach(isa IN LISTS GEOMEX_SIMD_ISAS)
 endforeach()
 
 function(geomex_routine name)
-  cmake_parse_arguments(R "" "" "SOURCES;HEADERS;BODIES" ${ARGN})
+  cmake_parse_arguments(R "TEST_ONLY" "" "SOURCES;HEADERS;BODIES" ${ARGN})
   set(generated)
   # The baseline instruction set comes first, so that where the vector-math library defines an
   # inline function outside its templates, the copy the linker keeps is the baseline one.
@@ -82,7 +82,9 @@ function(geomex_routine name)
   endforeach()
   add_library(geomex_routine_${name} STATIC ${generated} ${R_SOURCES})
   target_link_libraries(geomex_routine_${name} PUBLIC geomex_gateway)
-  set_property(GLOBAL APPEND PROPERTY GEOMEX_ROUTINES geomex_routine_${name})
+  if(NOT R_TEST_ONLY)
+    set_property(GLOBAL APPEND PROPERTY GEOMEX_ROUTINES geomex_routine_${name})
+  endif()
 endfunction()
 
 function(geomex_module function)

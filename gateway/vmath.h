@@ -75,6 +75,40 @@ using xsimd::sin;
 using xsimd::sqrt;
 using xsimd::tan;
 
+// The library's log misreads subnormal arguments (log(1e-320) comes out as -746.5, not -736.8):
+// they are scaled by 2^54 into the normal range first and the logarithm of the scale taken off.
+template <class A>
+inline xsimd::batch<double, A> log(const xsimd::batch<double, A>& x) {
+    using B = xsimd::batch<double, A>;
+    constexpr double two54 = 18014398509481984.0;
+    constexpr double log_two54 = 37.429947750237047;  // 54 ln 2
+    const auto sub = (x > 0.0) & (x < std::numeric_limits<double>::min());
+    return xsimd::log(select(sub, x * two54, x)) - select(sub, B(log_two54), B(0.0));
+}
+
+// x^y with the IEEE special values the library's pow gets wrong: x^0 = 1 and 1^y = 1 for every
+// x and y (NaN included); (+-0)^y is +-0 for y > 0 and +-Inf for y < 0 (signed only for odd
+// integer y); and a subnormal x, which the library misreads, is scaled into the normal range.
+template <class A>
+inline xsimd::batch<double, A> pow(const xsimd::batch<double, A>& x, const xsimd::batch<double, A>& y) {
+    using B = xsimd::batch<double, A>;
+    constexpr double two54 = 18014398509481984.0;
+    const auto sub = (xsimd::abs(x) < std::numeric_limits<double>::min()) & (x != 0.0);
+    B r = xsimd::pow(select(sub, x * two54, x), y);
+    r = select(sub, r * xsimd::exp2(-54.0 * y), r);
+    const B half = y * 0.5;
+    const auto odd = (y == xsimd::trunc(y)) & (half != xsimd::trunc(half));
+    const B inf(std::numeric_limits<double>::infinity());
+    const auto zero = x == 0.0;
+    r = select(zero & (y > 0.0), select(odd, x, B(0.0)), r);
+    r = select(zero & (y < 0.0), select(odd, xsimd::copysign(inf, x), inf), r);
+    return select((y == 0.0) | (x == 1.0), B(1.0), r);
+}
+template <class A>
+inline xsimd::batch<double, A> pow(const xsimd::batch<double, A>& x, double y) {
+    return pow(x, xsimd::batch<double, A>(y));
+}
+
 // Sine and cosine of one angle from one argument reduction.
 template <class A>
 inline void sincos(const xsimd::batch<double, A>& x, xsimd::batch<double, A>& s,

@@ -1,0 +1,24 @@
+// A body of log x and x^y alone, so that the vector-math wrappers can be checked on every
+// instruction set compiled in.
+#ifndef GEOMEX_TESTS_GATEWAY_LOGPOW_BODY_H
+#define GEOMEX_TESTS_GATEWAY_LOGPOW_BODY_H
+
+#include "gateway/vmath.h"
+
+namespace geomex {
+
+// log x, x^y: one body so that every instruction set compiled in runs it.
+struct LogPow {
+    static constexpr int nin = 2;
+    static constexpr int nout = 2;
+    template <class V>
+    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+        using namespace vmath;
+        y[0] = log(x[0]);
+        y[1] = pow(x[0], x[1]);
+    }
+};
+
+}  // namespace geomex
+
+#endif
