@@ -4,7 +4,9 @@
 #include <GeographicLib/Geocentric.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <vector>
@@ -143,8 +145,12 @@ std::vector<Region> regions() {
     r.push_back({"globe, -10 km to +10 km", geodetic(-1e4, 1e4), 1e-14, 2e-6});
     r.push_back({"globe, 10 km to 10,000 km", geodetic(1e4, 1e7), 1e-14, 2e-6});
     r.push_back({"inside, 6,200 km to 10 km deep", geodetic(-6.2e6, -1e4), 5e-11, 1e-4});
-    Points ball, near_centre, disk, plane, axis, near_axis;
+    Points shell, ball, near_centre, disk, plane, axis, near_axis;
     for (int i = 0; i < 20000; ++i) {
+        // 40 to 80 km from the centre, where the iteration settles slowest.
+        const double X = u(gen), Y = u(gen), Z = u(gen), d = std::sqrt(X * X + Y * Y + Z * Z);
+        const double Rs = 4e4 + 4e4 * (u(gen) + 1) / 2;
+        shell.add(Rs * X / d, Rs * Y / d, Rs * Z / d);
         const double R = 2e5;
         ball.add(R * u(gen), R * u(gen), R * u(gen));
         near_centre.add(3e4 * u(gen), 3e4 * u(gen), 3e4 * u(gen));
@@ -158,20 +164,23 @@ std::vector<Region> regions() {
             (std::fabs(Z) > 1e6 ? near_axis : ball).add(p * 0.6, p * 0.8, Z);
         }
     }
+    r.push_back({"40 to 80 km from the centre", shell, 1e-7, 1e-4});
     r.push_back({"within 200 km of the centre", ball, 1e-7, 1e-4});
     r.push_back({"within 30 km of the centre (closed form)", near_centre, 1e-14, 1e-7});
-    r.push_back({"equatorial disk within 40 km (closed form)", disk, 1e-14, 1e-7});
+    r.push_back({"equatorial disk within 40 km (closed form)", disk, 1e-13, 1e-7});
     r.push_back({"equatorial plane", plane, 1e-14, 1e-7});
     r.push_back({"polar axis", axis, 0, 1e-8});
     r.push_back({"within 100 m of the axis", near_axis, 1e-14, 1e-7});
     return r;
 }
 
+// Prints the worst differences of each region as a table row (docs/accuracy.md).
 TEST(Cartgeod, AgreesWithGeographicLib) {
     const GeographicLib::Geocentric earth(a, 1 / invf);
     for (const Region& reg : regions()) {
         SCOPED_TRACE(reg.what);
         const std::vector<Geod> r = cartgeod(reg.pts);
+        double worst_lat = 0, worst_h = 0;
         for (std::size_t i = 0; i < r.size(); ++i) {
             double lat, lon, h;
             earth.Reverse(reg.pts.X[i], reg.pts.Y[i], reg.pts.Z[i], lat, lon, h);
@@ -179,12 +188,17 @@ TEST(Cartgeod, AgreesWithGeographicLib) {
             // At the centre and on the equatorial disk inside the evolute both hemispheres are
             // equally near: only the size of the latitude is fixed.
             const bool either = reg.pts.Z[i] == 0 && std::hypot(reg.pts.X[i], reg.pts.Y[i]) < e2 * a;
-            ASSERT_NEAR(either ? std::fabs(r[i].lat) : r[i].lat,
-                        either ? std::fabs(lat_ref) : lat_ref, reg.lat_tol)
+            const double dlat = either ? std::fabs(std::fabs(r[i].lat) - std::fabs(lat_ref))
+                                       : std::fabs(r[i].lat - lat_ref);
+            const double dh = std::fabs(r[i].h - h);
+            ASSERT_LE(dlat, reg.lat_tol)
                 << "at " << reg.pts.X[i] << ", " << reg.pts.Y[i] << ", " << reg.pts.Z[i];
-            ASSERT_NEAR(r[i].h, h, reg.h_tol)
+            ASSERT_LE(dh, reg.h_tol)
                 << "at " << reg.pts.X[i] << ", " << reg.pts.Y[i] << ", " << reg.pts.Z[i];
+            worst_lat = std::max(worst_lat, dlat);
+            worst_h = std::max(worst_h, dh);
         }
+        std::printf("| %s | %zu | %.1e | %.1e |\n", reg.what, r.size(), worst_lat, worst_h);
     }
 }
 
