@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "conic/latitude.h"
+#include "cylazim/power.h"
 #include "gateway/vmath.h"
 
 namespace geomex {
@@ -68,7 +69,7 @@ inline Aposphere aposphere(double a, double invf, double latc, double lonc, doub
 template <class V>
 void skew_from_geodetic(const Aposphere& p, const V& lambda, const V& phi, V& u, V& v) {
     using namespace vmath;
-    const V Q = p.H / pow(conformal_t(phi, p.ecc), V(p.B));
+    const V Q = p.H / power(conformal_t(phi, p.ecc), p.B);
     const V S = (Q - 1.0 / Q) / 2.0;
     const V T = (Q + 1.0 / Q) / 2.0;
     V Vs, cos_Bdl;
@@ -88,7 +89,7 @@ void geodetic_from_skew(const Aposphere& p, const V& u, const V& v, V& lambda, V
     V Vs, cos_Bu;
     sincos(p.B * u / p.A, Vs, cos_Bu);
     const V U = (Vs * p.cos_gamma0 + S * p.sin_gamma0) / T;
-    const V t = pow(p.H / sqrt((1.0 + U) / (1.0 - U)), V(p.inv_B));
+    const V t = power(p.H / sqrt((1.0 + U) / (1.0 - U)), p.inv_B);
     const V chi = M_PI / 2 - 2.0 * atan(t);  // the conformal latitude
     phi = chi + p.k2 * sin(2.0 * chi) + p.k4 * sin(4.0 * chi) + p.k6 * sin(6.0 * chi) +
           p.k8 * sin(8.0 * chi);

@@ -3,6 +3,7 @@
 #ifndef GEOMEX_CYLAZIM_AZIMPROJ_BODY_H
 #define GEOMEX_CYLAZIM_AZIMPROJ_BODY_H
 
+#include "cylazim/power.h"
 #include "gateway/vmath.h"
 
 namespace geomex {
@@ -19,7 +20,7 @@ struct ConformalSphere {
         const V s = sin(phi);
         const V Sa = (1.0 + s) / (1.0 - s);
         const V Sb = (1.0 - e * s) / (1.0 + e * s);
-        const V w = c * pow(Sa * pow(Sb, V(e)), V(kappa));
+        const V w = c * power(Sa * power(Sb, e), kappa);
         return asin((w - 1.0) / (w + 1.0));
     }
 };
@@ -99,7 +100,7 @@ struct AzimProjInverse {
         for (int step = 0; step < 2; ++step) {
             const V s = sin(phi);
             const V es = e * s;
-            const V psi_phi = log(tan(phi / 2.0 + M_PI / 4) * pow((1.0 - es) / (1.0 + es), V(half_e)));
+            const V psi_phi = log(tan(phi / 2.0 + M_PI / 4) * power((1.0 - es) / (1.0 + es), half_e));
             phi = phi - (psi_phi - psi) * cos(phi) * (1.0 - e2 * s * s) / one_minus_e2;
         }
         y[1] = phi;

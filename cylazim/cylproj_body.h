@@ -2,6 +2,7 @@
 #ifndef GEOMEX_CYLAZIM_CYLPROJ_BODY_H
 #define GEOMEX_CYLAZIM_CYLPROJ_BODY_H
 
+#include "cylazim/power.h"
 #include "gateway/vmath.h"
 
 namespace geomex {
@@ -109,7 +110,7 @@ struct CylProjInverse {
         const V tan1 = tan(phi1);
         const V W = 1.0 - e2 * s1 * s1;
         const V nu1 = a / sqrt(W);
-        const V rho1 = a_one_minus_e2 / pow(W, V(1.5));
+        const V rho1 = a_one_minus_e2 / power(W, 1.5);
         const V T1 = tan1 * tan1;
         const V C1 = ep2 * c1 * c1;
         const V D = (E - fe) / (k0 * nu1);
