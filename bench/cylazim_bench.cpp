@@ -1,0 +1,150 @@
+// The cylindrical and azimuthal projections on 10^6 points, both directions: the routines (best
+// instruction set and scalar path) against PROJ's tmerc +approx, sterea and omerc (with and
+// without +no_uoff), each through proj_trans_generic.
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "bench_support.h"
+#include "cylazim/azimproj.h"
+#include "cylazim/cylproj.h"
+#include "cylazim/skewproj_centre.h"
+#include "cylazim/skewproj_natural.h"
+
+namespace {
+
+constexpr double deg = M_PI / 180;
+
+// A routine with its parameters bound: (xin, yin, xout, yout, dir, n).
+using Routine = std::function<void(const double*, const double*, double*, double*,
+                                   const std::int32_t*, const std::int32_t*)>;
+
+struct Points {
+    std::vector<double> x, y;
+};
+
+// Geodetic points around a centre, and their grid coordinates from the routine itself (the
+// inverse direction's input).
+struct Case {
+    Routine routine;
+    std::string proj;  // the same projection as a PROJ string
+    Points geodetic, grid;
+
+    Case(Routine r, std::string p, double lon0, double lat0, double span)
+        : routine(std::move(r)), proj(std::move(p)) {
+        geodetic = {bench::uniform(lon0 - span, lon0 + span, 11),
+                    bench::uniform(lat0 - span, lat0 + span, 12)};
+        grid = {std::vector<double>(bench::kPoints), std::vector<double>(bench::kPoints)};
+        const std::int32_t forward = 1, n = bench::kPoints;
+        routine(geodetic.x.data(), geodetic.y.data(), grid.x.data(), grid.y.data(), &forward, &n);
+    }
+};
+
+const Case& tm() {
+    static const double a = 6377563.396, invf = 299.3249646, k0 = 0.9996012717, fe = 400000,
+                        fn = -100000, lat0 = 49 * deg, lon0 = -2 * deg;
+    static const Case c(
+        [](const double* xi, const double* yi, double* xo, double* yo, const std::int32_t* dir,
+           const std::int32_t* n) {
+            geomex::CYLPROJ(xi, yi, xo, yo, &a, &invf, &k0, &fe, &fn, &lat0, &lon0, dir, n);
+        },
+        "+proj=tmerc +approx +a=6377563.396 +rf=299.3249646 +k_0=0.9996012717 +x_0=400000 "
+        "+y_0=-100000 +lat_0=49 +lon_0=-2",
+        lon0, 55 * deg, 3 * deg);
+    return c;
+}
+
+const Case& stereo() {
+    static const double a = 6377397.155, invf = 299.15281, k0 = 0.9999079, fe = 155000,
+                        fn = 463000, lat0 = 0.9102967268932393, lon0 = 0.09403203751960007;
+    static const Case c(
+        [](const double* xi, const double* yi, double* xo, double* yo, const std::int32_t* dir,
+           const std::int32_t* n) {
+            geomex::AZIMPROJ(xi, yi, xo, yo, &a, &invf, &k0, &fe, &fn, &lat0, &lon0, dir, n);
+        },
+        "+proj=sterea +a=6377397.155 +rf=299.15281 +k_0=0.9999079 +x_0=155000 +y_0=463000 "
+        "+lat_0=52.15616055555555 +lon_0=5.38763888888889",
+        lon0, lat0, 5 * deg);
+    return c;
+}
+
+constexpr double ha = 6377298.556, hinvf = 300.8017, latc = 4 * deg, lonc = 115 * deg,
+                 alphac = 0.9305366106424757, gammac = 0.9272952181230022, kc = 0.99984,
+                 ec = 590476.87, nc = 442857.65, zero = 0;
+const char* const borneo =
+    "+proj=omerc +a=6377298.556 +rf=300.8017 +lat_0=4 +lonc=115 +alpha=53.31582047222222 "
+    "+gamma=53.13010236111111 +k=0.99984";
+
+const Case& hotine_centre() {
+    static const Case c(
+        [](const double* xi, const double* yi, double* xo, double* yo, const std::int32_t* dir,
+           const std::int32_t* n) {
+            geomex::skewgrid::SKEWPROJ(xi, yi, xo, yo, &ha, &hinvf, &latc, &lonc, &alphac,
+                                       &gammac, &kc, &ec, &nc, dir, n);
+        },
+        std::string(borneo) + " +x_0=590476.87 +y_0=442857.65", lonc, latc, 5 * deg);
+    return c;
+}
+
+const Case& hotine_natural() {
+    static const Case c(
+        [](const double* xi, const double* yi, double* xo, double* yo, const std::int32_t* dir,
+           const std::int32_t* n) {
+            geomex::skewgridnatural::SKEWPROJ(xi, yi, xo, yo, &ha, &hinvf, &latc, &lonc,
+                                              &alphac, &gammac, &kc, &zero, &zero, dir, n);
+        },
+        std::string(borneo) + " +x_0=0 +y_0=0 +no_uoff", lonc, latc, 5 * deg);
+    return c;
+}
+
+void routine(benchmark::State& state, const Case& (*which)(), std::int32_t dir, geomex::Isa isa) {
+    const Case& c = which();
+    const Points& in = dir == 1 ? c.geodetic : c.grid;
+    std::vector<double> x(bench::kPoints), y(bench::kPoints);
+    const bench::IsaScope scope(isa);
+    const std::int32_t n = bench::kPoints;
+    for (auto _ : state) {
+        c.routine(in.x.data(), in.y.data(), x.data(), y.data(), &dir, &n);
+        benchmark::DoNotOptimize(x.data());
+        benchmark::DoNotOptimize(y.data());
+    }
+    bench::per_point(state, n);
+}
+
+void proj(benchmark::State& state, const Case& (*which)(), std::int32_t dir) {
+    const Case& c = which();
+    const Points& in = dir == 1 ? c.geodetic : c.grid;
+    const bench::Proj p(c.proj.c_str());
+    std::vector<double> x(bench::kPoints), y(bench::kPoints);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::copy(in.x.begin(), in.x.end(), x.begin());
+        std::copy(in.y.begin(), in.y.end(), y.begin());
+        state.ResumeTiming();
+        p.trans(dir == 1 ? PJ_FWD : PJ_INV, x.data(), y.data(), nullptr, x.size());
+        benchmark::DoNotOptimize(x.data());
+    }
+    bench::per_point(state, bench::kPoints);
+}
+
+#define GEOMEX_PROJECTION_BENCH(name, which, pj)                                               \
+    BENCHMARK_CAPTURE(routine, name##_forward_best_isa, which, 1, geomex::best_isa())          \
+        ->Unit(benchmark::kMillisecond);                                                      \
+    BENCHMARK_CAPTURE(routine, name##_forward_scalar, which, 1, geomex::Isa::scalar)          \
+        ->Unit(benchmark::kMillisecond);                                                      \
+    BENCHMARK_CAPTURE(proj, pj##_forward, which, 1)->Unit(benchmark::kMillisecond);           \
+    BENCHMARK_CAPTURE(routine, name##_inverse_best_isa, which, 0, geomex::best_isa())          \
+        ->Unit(benchmark::kMillisecond);                                                      \
+    BENCHMARK_CAPTURE(routine, name##_inverse_scalar, which, 0, geomex::Isa::scalar)          \
+        ->Unit(benchmark::kMillisecond);                                                      \
+    BENCHMARK_CAPTURE(proj, pj##_inverse, which, 0)->Unit(benchmark::kMillisecond)
+
+GEOMEX_PROJECTION_BENCH(CYLPROJ, tm, tmerc_approx);
+GEOMEX_PROJECTION_BENCH(AZIMPROJ, stereo, sterea);
+GEOMEX_PROJECTION_BENCH(SKEWPROJ_skewgrid, hotine_centre, omerc);
+GEOMEX_PROJECTION_BENCH(SKEWPROJ_skewgridnatural, hotine_natural, omerc_no_uoff);
+
+}  // namespace
+
+BENCHMARK_MAIN();
