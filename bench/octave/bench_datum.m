@@ -29,6 +29,15 @@ function varargout = three(f)
   [varargout{1:3}] = f();
 end
 
+% The plain code is the same arithmetic in the same order: first check that it agrees.
+for c = {{@datumshift, @plain_shift, {dX, dY, dZ}}, ...
+         {@datumsimilarity, @plain_similarity, {dX, dY, dZ, rX, rY, rZ, ds}}, ...
+         {@datumpivot, @plain_pivot, {dX, dY, dZ, rX, rY, rZ, Xp, Yp, Zp, ds}}}
+  [m1, m2, m3] = c{1}{1}(X, Y, Z, c{1}{3}{:});
+  [p1, p2, p3] = c{1}{2}(X, Y, Z, c{1}{3}{:});
+  assert([m1 m2 m3], [p1 p2 p3], 1e-8);
+end
+
 floor_ns = time_call(@() three(@() copyfloor(X, Y, Z)), n);
 cases = {
   'datumshift', @() three(@() datumshift(X, Y, Z, dX, dY, dZ)), ...

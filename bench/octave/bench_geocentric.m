@@ -42,6 +42,9 @@ function varargout = three(f)
 end
 
 [X, Y, Z] = geodtocart(lat, lon, h, a, e2);
+[m1, m2, m3] = carttogeod(X, Y, Z, a, e2);
+[p1, p2, p3] = plain_carttogeod(X, Y, Z, a, e2);
+assert([m1 m2], [p1 p2], 1e-12); assert(m3, p3, 1e-6);  % the same iteration, to rounding
 module = time_call(@() three(@() carttogeod(X, Y, Z, a, e2)), n);
 plain = time_call(@() three(@() plain_carttogeod(X, Y, Z, a, e2)), n);
 printf('%-28s %10.2f ns/point\n', 'carttogeod (module)', module);
