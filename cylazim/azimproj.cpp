@@ -42,14 +42,32 @@ void AZIMPROJ(const double* xin, const double* yin, double* xout, double* yout, 
     const double* in[] = {xin, yin};
     double* out[] = {xout, yout};
     if (*dir == 1) {
-        const AzimProjForward forward{sphere,   *lon0,    Lambda0, sin_chi0,
-                                      cos_chi0, two_R_k0, *fe,     *fn};
+        const AzimProjForward forward{.sphere = sphere,
+                                      .lon0 = *lon0,
+                                      .Lambda0 = Lambda0,
+                                      .sin_chi0 = sin_chi0,
+                                      .cos_chi0 = cos_chi0,
+                                      .two_R_k0 = two_R_k0,
+                                      .fe = *fe,
+                                      .fn = *fn};
         for_each_element(forward, in, out, *n);
     } else {
         const double g = 2.0 * R * *k0 * std::tan(M_PI / 4 - chi0 / 2.0);
         const double h = 4.0 * R * *k0 * std::tan(chi0) + g;
-        const AzimProjInverse inverse{e,     e2,    e / 2.0, 1.0 - e2, kappa,    c,   *lon0,
-                                      Lambda0, chi0, g,      h,        two_R_k0, *fe, *fn};
+        const AzimProjInverse inverse{.e = e,
+                                      .e2 = e2,
+                                      .half_e = e / 2.0,
+                                      .one_minus_e2 = 1.0 - e2,
+                                      .kappa = kappa,
+                                      .c = c,
+                                      .lon0 = *lon0,
+                                      .Lambda0 = Lambda0,
+                                      .chi0 = chi0,
+                                      .g = g,
+                                      .h = h,
+                                      .two_R_k0 = two_R_k0,
+                                      .fe = *fe,
+                                      .fn = *fn};
         for_each_element(inverse, in, out, *n);
     }
 }

@@ -29,31 +29,39 @@ void CYLPROJ(const double* xin, const double* yin, double* xout, double* yout, c
     const double* in[] = {xin, yin};
     double* out[] = {xout, yout};
     if (*dir == 1) {
-        const CylProjForward forward{M,   e2,  1.0 - e2, *k0,        *fe,
-                                     *fn, *lon0, M0,     58.0 * ep2, 330.0 * ep2};
+        const CylProjForward forward{.M = M,
+                                     .e2 = e2,
+                                     .one_minus_e2 = 1.0 - e2,
+                                     .k0 = *k0,
+                                     .fe = *fe,
+                                     .fn = *fn,
+                                     .lon0 = *lon0,
+                                     .M0 = M0,
+                                     .ep2_58 = 58.0 * ep2,
+                                     .ep2_330 = 330.0 * ep2};
         for_each_element(forward, in, out, *n);
     } else {
         // e1 = (1 - sqrt(1 - e^2)) / (1 + sqrt(1 - e^2)), the footpoint series' parameter.
         const double r = std::sqrt(1.0 - e2);
         const double e1 = (1.0 - r) / (1.0 + r);
         const double e1_2 = e1 * e1, e1_3 = e1_2 * e1, e1_4 = e1_3 * e1;
-        const CylProjInverse inverse{*a,
-                                     e2,
-                                     *a * (1.0 - e2),
-                                     *k0,
-                                     *fe,
-                                     *fn,
-                                     *lon0,
-                                     M0,
-                                     *a * c0,
-                                     ep2,
-                                     9.0 * ep2,
-                                     252.0 * ep2,
-                                     8.0 * ep2,
-                                     3.0 * e1 / 2.0 - 27.0 * e1_3 / 32.0,
-                                     21.0 * e1_2 / 16.0 - 55.0 * e1_4 / 32.0,
-                                     151.0 / 96.0 * e1_3,
-                                     1097.0 / 512.0 * e1_4};
+        const CylProjInverse inverse{.a = *a,
+                                     .e2 = e2,
+                                     .a_one_minus_e2 = *a * (1.0 - e2),
+                                     .k0 = *k0,
+                                     .fe = *fe,
+                                     .fn = *fn,
+                                     .lon0 = *lon0,
+                                     .M0 = M0,
+                                     .a_c0 = *a * c0,
+                                     .ep2 = ep2,
+                                     .ep2_9 = 9.0 * ep2,
+                                     .ep2_252 = 252.0 * ep2,
+                                     .ep2_8 = 8.0 * ep2,
+                                     .f2 = 3.0 * e1 / 2.0 - 27.0 * e1_3 / 32.0,
+                                     .f4 = 21.0 * e1_2 / 16.0 - 55.0 * e1_4 / 32.0,
+                                     .f6 = 151.0 / 96.0 * e1_3,
+                                     .f8 = 1097.0 / 512.0 * e1_4};
         for_each_element(inverse, in, out, *n);
     }
 }

@@ -7,10 +7,12 @@
 
 namespace geomex {
 
-// sin 2x, sin 4x, sin 6x and sin 8x from one sine and cosine of 2x (2x is exact in binary):
-// sin 4x = 2 sin 2x cos 2x, cos 4x = 1 - 2 sin^2 2x, sin 6x = sin 4x cos 2x + cos 4x sin 2x,
-// sin 8x = 2 sin 4x cos 4x. Within an ulp or two of the sines called one by one, and their
-// coefficients in the series are below 20 m, so the series' values agree far below a nanometre.
+// sin 2x, sin 4x, sin 6x and sin 8x from one sine and cosine of 2x (2x is exact in binary, so
+// sin 2x is the library's own): sin 4x = 2 sin 2x cos 2x, cos 4x = 1 - 2 sin^2 2x,
+// sin 6x = sin 4x cos 2x + cos 4x sin 2x, sin 8x = 2 sin 4x cos 4x. These are within a few ulp
+// of the sines called one by one, and their coefficients are small (c4 a is 17 m, c6 a 2 cm; in
+// the footpoint series below 4e-6 rad), so the series agree with one-by-one sines far below a
+// nanometre, at a third of the cost.
 template <class V>
 struct SinesOfMultiples {
     V s2, s4, s6, s8;

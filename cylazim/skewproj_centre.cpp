@@ -24,9 +24,9 @@ void SKEWPROJ(const double* xin, const double* yin, double* xout, double* yout, 
     const double* in[] = {xin, yin};
     double* out[] = {xout, yout};
     if (*dir == 1)
-        for_each_element(Forward{p, grid, sigma_uc}, in, out, *n);
+        for_each_element(Forward{.aposphere = p, .grid = grid, .sigma_uc = sigma_uc}, in, out, *n);
     else
-        for_each_element(Inverse{p, grid, sigma_uc}, in, out, *n);
+        for_each_element(Inverse{.aposphere = p, .grid = grid, .sigma_uc = sigma_uc}, in, out, *n);
 }
 
 }  // namespace geomex::skewgrid
