@@ -128,5 +128,13 @@ function(geomex_module function)
       LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/standin/modules
       RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/standin/modules)
     set_property(GLOBAL APPEND PROPERTY GEOMEX_STANDIN_MODULES ${function}_standin)
+    if(WIN32)
+      # The folder a user puts on the host's path: each module beside its help text, here and
+      # under <prefix>/geomex for `cmake --install`. The stand-in's libmx.dll stays behind: the
+      # host has its own.
+      configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${PROJECT_BINARY_DIR}/standin/modules/${function}.m COPYONLY)
+      install(TARGETS ${function}_standin LIBRARY DESTINATION geomex RUNTIME DESTINATION geomex)
+      install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} DESTINATION geomex RENAME ${function}.m)
+    endif()
   endif()
 endfunction()

@@ -22,7 +22,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/${GEOMEX_MINGW_TRIPLET}/lib/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
 
-# Tests run under wine when it is installed (CTest prefixes every test program with it).
+# Tests run under wine when it is installed (CTest prefixes every test program with it);
+# -DGEOMEX_WINE=OFF builds them without running them.
 find_program(GEOMEX_WINE NAMES wine)
 if(GEOMEX_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${GEOMEX_WINE})
