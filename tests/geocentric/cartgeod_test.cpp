@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -253,6 +254,33 @@ TEST(Cartgeod, NanPropagatesAsTheIterationSays) {
     for (const Geod& r : {cartgeod(INFINITY, 0, 1e6), cartgeod(1e6, 0, -INFINITY)}) {
         EXPECT_TRUE(std::isnan(r.lat));
         EXPECT_TRUE(std::isnan(r.h));
+    }
+}
+
+TEST(Cartgeod, SphereIsTheSphericalFormula) {
+    const double r = 6371000.0;
+    std::mt19937_64 gen(17);
+    std::uniform_real_distribution<double> u(-2e7, 2e7);
+    for (int i = 0; i < 1000; ++i) {
+        const double X = u(gen), Y = u(gen), Z = u(gen);
+        const Geod g = cartgeod(X, Y, Z, r, 0.0);
+        EXPECT_NEAR(g.lat, std::atan2(Z, std::sqrt(X * X + Y * Y)), 1e-15);
+        EXPECT_NEAR(g.h, std::sqrt(X * X + Y * Y + Z * Z) - r, 1e-8);
+    }
+}
+
+// Ellipsoids that are no ellipsoid still return (the passes are capped), with NaN where the
+// formulas give nothing.
+TEST(Cartgeod, DegenerateEllipsoidsReturn) {
+    const double nan = std::nan("");
+    for (double ee2 : {-0.5, 1.0, 1.5, nan}) {
+        for (double aa : {a, 0.0, -1.0, nan}) {
+            for (const auto& P : {std::array<double, 3>{1e6, 2e6, 3e6}, {1.0, 0.0, 0.0}, {0, 0, 5.0}}) {
+                const Geod g = cartgeod(P[0], P[1], P[2], aa, ee2);
+                EXPECT_TRUE(std::isnan(g.lat) || std::fabs(g.lat) <= M_PI / 2 + 1e-15);
+                EXPECT_NEAR(g.lon, std::atan2(P[1], P[0]), 1e-15);
+            }
+        }
     }
 }
 
