@@ -1,0 +1,111 @@
+// The datum routines against an independent implementation of the same methods: PROJ's
+// +proj=helmert (three parameters; seven with the position vector convention) and
+// +proj=molobadekas (coordinate frame convention), which use the same linearised rotation matrix.
+// Agreement to 10 nm over points around the globe checks the sign conventions, the
+// order of the parameters and the pivot.
+#include <gtest/gtest.h>
+#include <proj.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "datum/datpivot.h"
+#include "datum/datshift.h"
+#include "datum/datsimil.h"
+#include "datum/datum_examples.h"
+
+namespace {
+
+constexpr double arcsec = datum_examples::arcsec;
+
+struct Cloud {
+    std::vector<double> X, Y, Z;
+};
+
+Cloud globe() {
+    std::mt19937_64 gen(21);
+    std::uniform_real_distribution<double> u(-6.5e6, 6.5e6);
+    Cloud c;
+    for (int i = 0; i < 1000; ++i) {
+        c.X.push_back(u(gen));
+        c.Y.push_back(u(gen));
+        c.Z.push_back(u(gen));
+    }
+    return c;
+}
+
+Cloud proj(const std::string& definition, Cloud c) {
+    PJ_CONTEXT* ctx = proj_context_create();
+    PJ* p = proj_create(ctx, definition.c_str());
+    EXPECT_NE(p, nullptr) << definition;
+    if (p) {
+        const std::size_t n = c.X.size(), s = sizeof(double);
+        proj_trans_generic(p, PJ_FWD, c.X.data(), s, n, c.Y.data(), s, n, c.Z.data(), s, n,
+                           nullptr, 0, 0);
+        proj_destroy(p);
+    }
+    proj_context_destroy(ctx);
+    return c;
+}
+
+void expect_close(const Cloud& ours, const Cloud& theirs, double tol) {
+    for (std::size_t i = 0; i < ours.X.size(); ++i) {
+        ASSERT_NEAR(ours.X[i], theirs.X[i], tol) << i;
+        ASSERT_NEAR(ours.Y[i], theirs.Y[i], tol) << i;
+        ASSERT_NEAR(ours.Z[i], theirs.Z[i], tol) << i;
+    }
+}
+
+std::string num(double v) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.17g", v);
+    return b;
+}
+
+TEST(DatumAgainstProj, Shift) {
+    const Cloud in = globe();
+    const double dX = 84.87, dY = -96.49, dZ = 116.95;
+    Cloud out = in;
+    const std::int32_t n = static_cast<std::int32_t>(in.X.size());
+    geomex::DATSHIFT(in.X.data(), in.Y.data(), in.Z.data(), out.X.data(), out.Y.data(),
+                     out.Z.data(), &dX, &dY, &dZ, &n);
+    expect_close(out, proj("+proj=helmert +x=" + num(dX) + " +y=" + num(dY) + " +z=" + num(dZ), in),
+                 1e-8);
+}
+
+// Rotations of some arc-seconds, far larger than any datum's, so that a wrong sign shows by
+// metres.
+TEST(DatumAgainstProj, SimilarityPositionVector) {
+    const Cloud in = globe();
+    const double dX = 10, dY = -20, dZ = 4.5, rX = 3.1 * arcsec, rY = -2.2 * arcsec,
+                 rZ = 5.3 * arcsec, ds = 0.219;
+    Cloud out = in;
+    const std::int32_t n = static_cast<std::int32_t>(in.X.size());
+    geomex::DATSIMIL(in.X.data(), in.Y.data(), in.Z.data(), out.X.data(), out.Y.data(),
+                     out.Z.data(), &dX, &dY, &dZ, &rX, &rY, &rZ, &ds, &n);
+    const std::string def = "+proj=helmert +x=" + num(dX) + " +y=" + num(dY) + " +z=" + num(dZ) +
+                            " +rx=" + num(rX / arcsec) + " +ry=" + num(rY / arcsec) +
+                            " +rz=" + num(rZ / arcsec) + " +s=" + num(ds) +
+                            " +convention=position_vector";
+    expect_close(out, proj(def, in), 1e-8);
+}
+
+TEST(DatumAgainstProj, PivotCoordinateFrame) {
+    const Cloud in = globe();
+    const auto& ex = datum_examples::pivot;
+    Cloud out = in;
+    const std::int32_t n = static_cast<std::int32_t>(in.X.size());
+    geomex::DATPIVOT(in.X.data(), in.Y.data(), in.Z.data(), out.X.data(), out.Y.data(),
+                     out.Z.data(), &ex.dX, &ex.dY, &ex.dZ, &ex.rX, &ex.rY, &ex.rZ, &ex.Xp, &ex.Yp,
+                     &ex.Zp, &ex.ds, &n);
+    const std::string def = "+proj=molobadekas +x=" + num(ex.dX) + " +y=" + num(ex.dY) +
+                            " +z=" + num(ex.dZ) + " +rx=" + num(ex.rX / arcsec) +
+                            " +ry=" + num(ex.rY / arcsec) + " +rz=" + num(ex.rZ / arcsec) +
+                            " +s=" + num(ex.ds) + " +px=" + num(ex.Xp) + " +py=" + num(ex.Yp) +
+                            " +pz=" + num(ex.Zp) + " +convention=coordinate_frame";
+    expect_close(out, proj(def, in), 1e-8);
+}
+
+}  // namespace
