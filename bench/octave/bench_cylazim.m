@@ -102,6 +102,13 @@ function [lon, lat] = plain_hom_inverse(E, N, p, gammac, uc, E0, N0)
   lon = p.l0 - atan((S*cos(p.g0) - V*sin(p.g0))./cos(p.B*u/p.A))/p.B;
 end
 
+% The plain code must compute what the module does, or the comparison means nothing.
+function check(name, x1, y1, x2, y2, tol)
+  if max(abs([x1(:) - x2(:); y1(:) - y2(:)])) > tol
+    error('bench_cylazim:plain', '%s: the plain Octave code disagrees with the module', name);
+  end
+end
+
 function report(name, module, plain)
   printf('%-34s %8.2f ns/point   plain Octave %8.2f ns/point   %5.1fx\n', name, module, plain, plain/module);
 end
@@ -110,6 +117,9 @@ end
 tm = {6377563.396, 299.3249646, 0.9996012717, 400000, -100000, 49*d, -2*d};
 lon = -2*d + (rand(n, 1) - 0.5)*6*d; lat = (49 + rand(n, 1)*12)*d;
 [E, N] = cylgrid(lon, lat, tm{:}, 1);
+[x, y] = plain_tm_forward(lon, lat, tm{:}); check('cylgrid forward', E, N, x, y, 1e-8);
+[lo, la] = cylgrid(E, N, tm{:}, 0);
+[x, y] = plain_tm_inverse(E, N, tm{:}); check('cylgrid inverse', lo, la, x, y, 1e-14);
 report('cylgrid forward', time_call(@() cylgrid(lon, lat, tm{:}, 1), n), ...
        time_call(@() plain_tm_forward(lon, lat, tm{:}), n));
 report('cylgrid inverse', time_call(@() cylgrid(E, N, tm{:}, 0), n), ...
@@ -119,6 +129,9 @@ report('cylgrid inverse', time_call(@() cylgrid(E, N, tm{:}, 0), n), ...
 st = {6377397.155, 299.15281, 0.9999079, 155000, 463000, 0.9102967268932393, 0.09403203751960007};
 lon = st{7} + (rand(n, 1) - 0.5)*10*d; lat = st{6} + (rand(n, 1) - 0.5)*10*d;
 [E, N] = azimgrid(lon, lat, st{:}, 1);
+[x, y] = plain_st_forward(lon, lat, st{:}); check('azimgrid forward', E, N, x, y, 1e-7);
+[lo, la] = azimgrid(E, N, st{:}, 0);
+[x, y] = plain_st_inverse(E, N, st{:}); check('azimgrid inverse', lo, la, x, y, 1e-14);
 report('azimgrid forward', time_call(@() azimgrid(lon, lat, st{:}, 1), n), ...
        time_call(@() plain_st_forward(lon, lat, st{:}), n));
 report('azimgrid inverse', time_call(@() azimgrid(E, N, st{:}, 0), n), ...
@@ -133,11 +146,17 @@ hb = {a, invf, latc, lonc, alphac, gammac, kc, 590476.87, 442857.65};
 ha = {a, invf, latc, lonc, alphac, gammac, kc, 0, 0};
 lon = lonc + (rand(n, 1) - 0.5)*10*d; lat = latc + (rand(n, 1) - 0.5)*10*d;
 [E, N] = skewgrid(lon, lat, hb{:}, 1);
+[x, y] = plain_hom_forward(lon, lat, p, gammac, uc, hb{8}, hb{9}); check('skewgrid forward', E, N, x, y, 1e-7);
+[lo, la] = skewgrid(E, N, hb{:}, 0);
+[x, y] = plain_hom_inverse(E, N, p, gammac, uc, hb{8}, hb{9}); check('skewgrid inverse', lo, la, x, y, 1e-14);
 report('skewgrid forward', time_call(@() skewgrid(lon, lat, hb{:}, 1), n), ...
        time_call(@() plain_hom_forward(lon, lat, p, gammac, uc, hb{8}, hb{9}), n));
 report('skewgrid inverse', time_call(@() skewgrid(E, N, hb{:}, 0), n), ...
        time_call(@() plain_hom_inverse(E, N, p, gammac, uc, hb{8}, hb{9}), n));
 [E, N] = skewgridnatural(lon, lat, ha{:}, 1);
+[x, y] = plain_hom_forward(lon, lat, p, gammac, 0, 0, 0); check('skewgridnatural forward', E, N, x, y, 1e-7);
+[lo, la] = skewgridnatural(E, N, ha{:}, 0);
+[x, y] = plain_hom_inverse(E, N, p, gammac, 0, 0, 0); check('skewgridnatural inverse', lo, la, x, y, 1e-14);
 report('skewgridnatural forward', time_call(@() skewgridnatural(lon, lat, ha{:}, 1), n), ...
        time_call(@() plain_hom_forward(lon, lat, p, gammac, 0, 0, 0), n));
 report('skewgridnatural inverse', time_call(@() skewgridnatural(E, N, ha{:}, 0), n), ...
