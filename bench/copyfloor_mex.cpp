@@ -11,6 +11,7 @@ extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* 
         const mwSize dims[2] = {static_cast<mwSize>(mxGetM(prhs[k])),
                                 static_cast<mwSize>(mxGetN(prhs[k]))};
         plhs[k] = mxCreateUninitNumericArray(2, dims, mxDOUBLE_CLASS, mxREAL);
-        std::memcpy(mxGetPr(plhs[k]), mxGetPr(prhs[k]), sizeof(double) * mxGetNumberOfElements(prhs[k]));
+        std::memcpy(mxGetPr(plhs[k]), mxGetPr(prhs[k]),
+                    sizeof(double) * mxGetNumberOfElements(prhs[k]));
     }
 }

@@ -10,7 +10,8 @@ void DATPIVOT(const double* X, const double* Y, const double* Z, double* Xt, dou
               const double* rY, const double* rZ, const double* Xp, const double* Yp,
               const double* Zp, const double* ds, const std::int32_t* n) {
     const double k = *ds * 1e-6 + 1.0;
-    const DatPivot body{*dX, *dY, *dZ, *rX, *rY, *rZ, *Xp, *Yp, *Zp, k};
+    const DatPivot body{.dX = *dX, .dY = *dY, .dZ = *dZ, .rX = *rX, .rY = *rY, .rZ = *rZ,
+                        .Xp = *Xp, .Yp = *Yp, .Zp = *Zp, .k = k};
     if (*n < 1) return;
     const double* in[] = {X, Y, Z};
     double* out[] = {Xt, Yt, Zt};

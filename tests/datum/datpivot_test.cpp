@@ -35,7 +35,7 @@ Params published() {
 TEST(Datpivot, PublishedExampleToTheCentimetre) {
     const auto& ex = datum_examples::pivot;
     const Point r = datpivot(ex.in, published());
-    // The formula gives Zt = 1054530.81500 (rounded to the mm, .815): the printed .82 holds to 1 cm.
+    // The formula gives Zt = 1054530.81500 (.815 to the mm): the printed .82 holds to 1 cm.
     EXPECT_NEAR(r.X, ex.out.X, 1e-2);
     EXPECT_NEAR(r.Y, ex.out.Y, 1e-2);
     EXPECT_NEAR(r.Z, ex.out.Z, 1e-2);

@@ -51,7 +51,8 @@ TEST(DatumSimilarityModule, PublishedExampleAndArguments) {
     a.scalars({ex.dX, ex.dY, ex.dZ, ex.rX, ex.rY, ex.rZ, ex.ds});
     expect_point(Results{m.call(3, a.m)}, ex.out, 1e-2);
     expect_refused(m, 9, "geomex:datumsimilarity:nargin",
-                   "datumsimilarity: expected 10 arguments (X, Y, Z, dX, dY, dZ, rX, rY, rZ, ds), got 9");
+                   "datumsimilarity: expected 10 arguments (X, Y, Z, dX, dY, dZ, rX, rY, rZ, "
+                   "ds), got 9");
     // The tenth argument is the scale in ppm, the seventh to ninth the rotations.
     Args s;
     s.scalar(1e6).scalar(0).scalar(0).scalars({0, 0, 0, 0, 0, 1e-5, 2.0});

@@ -188,7 +188,8 @@ TEST(Cartgeod, AgreesWithGeographicLib) {
             const double lat_ref = lat * (M_PI / 180);
             // At the centre and on the equatorial disk inside the evolute both hemispheres are
             // equally near: only the size of the latitude is fixed.
-            const bool either = reg.pts.Z[i] == 0 && std::hypot(reg.pts.X[i], reg.pts.Y[i]) < e2 * a;
+            const bool either =
+                reg.pts.Z[i] == 0 && std::hypot(reg.pts.X[i], reg.pts.Y[i]) < e2 * a;
             const double dlat = either ? std::fabs(std::fabs(r[i].lat) - std::fabs(lat_ref))
                                        : std::fabs(r[i].lat - lat_ref);
             const double dh = std::fabs(r[i].h - h);
@@ -275,7 +276,8 @@ TEST(Cartgeod, DegenerateEllipsoidsReturn) {
     const double nan = std::nan("");
     for (double ee2 : {-0.5, 1.0, 1.5, nan}) {
         for (double aa : {a, 0.0, -1.0, nan}) {
-            for (const auto& P : {std::array<double, 3>{1e6, 2e6, 3e6}, {1.0, 0.0, 0.0}, {0, 0, 5.0}}) {
+            for (const auto& P :
+                 {std::array<double, 3>{1e6, 2e6, 3e6}, {1.0, 0.0, 0.0}, {0, 0, 5.0}}) {
                 const Geod g = cartgeod(P[0], P[1], P[2], aa, ee2);
                 EXPECT_TRUE(std::isnan(g.lat) || std::fabs(g.lat) <= M_PI / 2 + 1e-15);
                 EXPECT_NEAR(g.lon, std::atan2(P[1], P[0]), 1e-15);

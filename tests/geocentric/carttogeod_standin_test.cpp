@@ -36,7 +36,8 @@ TEST_F(CartToGeod, PublishedExample) {
 TEST_F(CartToGeod, ShapeAndTheAxis) {
     const double a = examples::wgs84_a, e2 = examples::wgs84_e2, b = a * std::sqrt(1 - e2);
     Args args;
-    args.add(2, 2, {0, a, 0, 0}).add(1, 4, {0, 0, 0, -a}).add(4, 1, {b + 10, 0, 0, 0}).scalar(a).scalar(e2);
+    args.add(2, 2, {0, a, 0, 0}).add(1, 4, {0, 0, 0, -a}).add(4, 1, {b + 10, 0, 0, 0});
+    args.scalar(a).scalar(e2);
     Results r{module.call(3, args.m)};
     ASSERT_EQ(r.call.error_id, "");
     for (mxArray* res : r.call.results) {
