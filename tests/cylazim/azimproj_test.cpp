@@ -118,9 +118,10 @@ TEST(Azimproj, OriginIsExact) {
     projection_call::on_every_isa([&] {
         for (const Stereo& p : stereos) {
             const auto st = azimproj(p);
-            const Point g = forward(st, {p.lon0, p.lat0});
-            EXPECT_EQ(g.x, p.fe);
-            EXPECT_EQ(g.y, p.fn);
+            for (const Point& g : projection_call::many(st, {p.lon0, p.lat0}, 1, 19)) {
+                EXPECT_EQ(g.x, p.fe);
+                EXPECT_EQ(g.y, p.fn);
+            }
             const Point back = inverse(st, {p.fe, p.fn});
             EXPECT_EQ(back.x, p.lon0);
             EXPECT_NEAR(back.y, p.lat0, 1e-10);

@@ -115,9 +115,10 @@ TEST(Cylproj, OriginAndCentralMeridianAreExact) {
     projection_call::on_every_isa([&] {
         for (const Tm& p : tms) {
             const auto tm = cylproj(p);
-            const Point g = forward(tm, {p.lon0, p.lat0});
-            EXPECT_EQ(g.x, p.fe);
-            EXPECT_EQ(g.y, p.fn);
+            for (const Point& g : projection_call::many(tm, {p.lon0, p.lat0}, 1, 19)) {
+                EXPECT_EQ(g.x, p.fe);
+                EXPECT_EQ(g.y, p.fn);
+            }
             for (double N : {p.fn - 3e6, p.fn, p.fn + 1234.5, p.fn + 5e6})
                 EXPECT_EQ(inverse(tm, {p.fe, N}).x, p.lon0) << N;
             if (p.lat0 == 0) {

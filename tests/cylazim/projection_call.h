@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "gateway/elementwise.h"
 #include "support/elementwise_checks.h"
@@ -30,6 +31,17 @@ inline Point one(const Routine& r, Point p, std::int32_t dir) {
 }
 
 inline Point forward(const Routine& r, Point p) { return one(r, p, 1); }
+
+// The same point n times over, so that the SIMD path takes it in full blocks as well as in the
+// padded tail.
+inline std::vector<Point> many(const Routine& r, Point p, std::int32_t dir, std::int32_t n) {
+    const std::vector<double> x(static_cast<std::size_t>(n), p.x), y(static_cast<std::size_t>(n), p.y);
+    std::vector<double> xo(x.size()), yo(y.size());
+    r(x.data(), y.data(), xo.data(), yo.data(), &dir, &n);
+    std::vector<Point> out;
+    for (std::size_t i = 0; i < xo.size(); ++i) out.push_back({xo[i], yo[i]});
+    return out;
+}
 inline Point inverse(const Routine& r, Point p) { return one(r, p, 0); }
 
 inline checks::Routine columns(const Routine& r, std::int32_t dir) {
