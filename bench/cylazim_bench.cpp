@@ -56,8 +56,8 @@ const Case& tm() {
 }
 
 const Case& stereo() {
-    static const double a = 6377397.155, invf = 299.15281, k0 = 0.9999079, fe = 155000,
-                        fn = 463000, lat0 = 0.9102967268932393, lon0 = 0.09403203751960007;
+    static const double a = 6377397.155, invf = 299.15281, k0 = 0.9999079, fe = 155000, fn = 463000,
+                        lat0 = 0.9102967268932393, lon0 = 0.09403203751960007;
     static const Case c(
         [](const double* xi, const double* yi, double* xo, double* yo, const std::int32_t* dir,
            const std::int32_t* n) {
@@ -80,8 +80,8 @@ const Case& hotine_centre() {
     static const Case c(
         [](const double* xi, const double* yi, double* xo, double* yo, const std::int32_t* dir,
            const std::int32_t* n) {
-            geomex::skewgrid::SKEWPROJ(xi, yi, xo, yo, &ha, &hinvf, &latc, &lonc, &alphac,
-                                       &gammac, &kc, &ec, &nc, dir, n);
+            geomex::skewgrid::SKEWPROJ(xi, yi, xo, yo, &ha, &hinvf, &latc, &lonc, &alphac, &gammac,
+                                       &kc, &ec, &nc, dir, n);
         },
         std::string(borneo) + " +x_0=590476.87 +y_0=442857.65", lonc, latc, 5 * deg);
     return c;
@@ -91,8 +91,8 @@ const Case& hotine_natural() {
     static const Case c(
         [](const double* xi, const double* yi, double* xo, double* yo, const std::int32_t* dir,
            const std::int32_t* n) {
-            geomex::skewgridnatural::SKEWPROJ(xi, yi, xo, yo, &ha, &hinvf, &latc, &lonc,
-                                              &alphac, &gammac, &kc, &zero, &zero, dir, n);
+            geomex::skewgridnatural::SKEWPROJ(xi, yi, xo, yo, &ha, &hinvf, &latc, &lonc, &alphac,
+                                              &gammac, &kc, &zero, &zero, dir, n);
         },
         std::string(borneo) + " +x_0=0 +y_0=0 +no_uoff", lonc, latc, 5 * deg);
     return c;
@@ -128,16 +128,16 @@ void proj(benchmark::State& state, const Case& (*which)(), std::int32_t dir) {
     bench::per_point(state, bench::kPoints);
 }
 
-#define GEOMEX_PROJECTION_BENCH(name, which, pj)                                               \
-    BENCHMARK_CAPTURE(routine, name##_forward_best_isa, which, 1, geomex::best_isa())          \
-        ->Unit(benchmark::kMillisecond);                                                      \
-    BENCHMARK_CAPTURE(routine, name##_forward_scalar, which, 1, geomex::Isa::scalar)          \
-        ->Unit(benchmark::kMillisecond);                                                      \
-    BENCHMARK_CAPTURE(proj, pj##_forward, which, 1)->Unit(benchmark::kMillisecond);           \
-    BENCHMARK_CAPTURE(routine, name##_inverse_best_isa, which, 0, geomex::best_isa())          \
-        ->Unit(benchmark::kMillisecond);                                                      \
-    BENCHMARK_CAPTURE(routine, name##_inverse_scalar, which, 0, geomex::Isa::scalar)          \
-        ->Unit(benchmark::kMillisecond);                                                      \
+#define GEOMEX_PROJECTION_BENCH(name, which, pj)                                      \
+    BENCHMARK_CAPTURE(routine, name##_forward_best_isa, which, 1, geomex::best_isa()) \
+        ->Unit(benchmark::kMillisecond);                                              \
+    BENCHMARK_CAPTURE(routine, name##_forward_scalar, which, 1, geomex::Isa::scalar)  \
+        ->Unit(benchmark::kMillisecond);                                              \
+    BENCHMARK_CAPTURE(proj, pj##_forward, which, 1)->Unit(benchmark::kMillisecond);   \
+    BENCHMARK_CAPTURE(routine, name##_inverse_best_isa, which, 0, geomex::best_isa()) \
+        ->Unit(benchmark::kMillisecond);                                              \
+    BENCHMARK_CAPTURE(routine, name##_inverse_scalar, which, 0, geomex::Isa::scalar)  \
+        ->Unit(benchmark::kMillisecond);                                              \
     BENCHMARK_CAPTURE(proj, pj##_inverse, which, 0)->Unit(benchmark::kMillisecond)
 
 GEOMEX_PROJECTION_BENCH(CYLPROJ, tm, tmerc_approx);

@@ -9,8 +9,9 @@
 namespace geomex {
 
 // The conformal latitude chi on the sphere of radius R:
-// w = c (Sa Sb^e)^kappa with Sa = (1 + sin phi)/(1 - sin phi), Sb = (1 - e sin phi)/(1 + e sin phi),
-// chi = asin((w - 1)/(w + 1)). At a pole Sa is infinite and chi NaN.
+// w = c (Sa Sb^e)^kappa with Sa = (1 + sin phi)/(1 - sin phi) and
+// Sb = (1 - e sin phi)/(1 + e sin phi), chi = asin((w - 1)/(w + 1)). At the north pole Sa is
+// infinite and chi NaN.
 struct ConformalSphere {
     double e, kappa, c;
 
@@ -100,7 +101,8 @@ struct AzimProjInverse {
         for (int step = 0; step < 2; ++step) {
             const V s = sin(phi);
             const V es = e * s;
-            const V psi_phi = log(tan(phi / 2.0 + M_PI / 4) * power((1.0 - es) / (1.0 + es), half_e));
+            const V psi_phi =
+                log(tan(phi / 2.0 + M_PI / 4) * power((1.0 - es) / (1.0 + es), half_e));
             phi = phi - (psi_phi - psi) * cos(phi) * (1.0 - e2 * s * s) / one_minus_e2;
         }
         y[1] = phi;

@@ -15,8 +15,9 @@ void SKEWPROJ(const double* xin, const double* yin, double* xout, double* yout, 
     const Aposphere p = aposphere(*a, *invf, *latc, *lonc, *alphac, *kc);
     // The centre's distance along the initial line from the natural origin. cos alphac vanishes
     // for an initial line running due east: there uc is the arc A (lonc - lambda0) instead.
-    const double uc = *alphac == M_PI / 2 ? p.A * (*lonc - p.lambda0)
-                                          : p.A / p.B * std::atan(p.w / std::cos(*alphac)) * p.sigma;
+    const double uc = *alphac == M_PI / 2
+                          ? p.A * (*lonc - p.lambda0)
+                          : p.A / p.B * std::atan(p.w / std::cos(*alphac)) * p.sigma;
     const double sigma_uc = p.sigma * std::fabs(uc);
     if (*n < 1) return;
 
@@ -24,9 +25,11 @@ void SKEWPROJ(const double* xin, const double* yin, double* xout, double* yout, 
     const double* in[] = {xin, yin};
     double* out[] = {xout, yout};
     if (*dir == 1)
-        for_each_element(Forward{.aposphere = p, .grid = grid, .sigma_uc = sigma_uc}, in, out, *n);
+        for_each_element(Forward{.aposphere = p, .grid = grid, .sigma_uc = sigma_uc}, in, out,
+                         *n);
     else
-        for_each_element(Inverse{.aposphere = p, .grid = grid, .sigma_uc = sigma_uc}, in, out, *n);
+        for_each_element(Inverse{.aposphere = p, .grid = grid, .sigma_uc = sigma_uc}, in, out,
+                         *n);
 }
 
 }  // namespace geomex::skewgrid

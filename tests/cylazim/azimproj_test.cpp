@@ -2,6 +2,8 @@
 // double projection), the plain stereographic of the sphere, the exact origin, the two latitude
 // corrections of the inverse, the one-argument arctangents, degenerate points, and the
 // element-wise guarantees.
+#include "cylazim/azimproj.h"
+
 #include <gtest/gtest.h>
 #include <proj.h>
 
@@ -9,7 +11,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "cylazim/azimproj.h"
 #include "cylazim/examples.h"
 #include "cylazim/projection_call.h"
 
@@ -23,15 +24,15 @@ struct Stereo {
     double a, invf, k0, fe, fn, lat0, lon0;
 };
 
-constexpr Stereo rd = {examples::azimgrid.a,  examples::azimgrid.invf, examples::azimgrid.k0,
-                       examples::azimgrid.fe, examples::azimgrid.fn,   examples::azimgrid.lat0,
+constexpr Stereo rd = {examples::azimgrid.a,   examples::azimgrid.invf, examples::azimgrid.k0,
+                       examples::azimgrid.fe,  examples::azimgrid.fn,   examples::azimgrid.lat0,
                        examples::azimgrid.lon0};
 
 projection_call::Routine azimproj(const Stereo& p) {
     return [p](const double* xin, const double* yin, double* xout, double* yout,
                const std::int32_t* dir, const std::int32_t* n) {
-        geomex::AZIMPROJ(xin, yin, xout, yout, &p.a, &p.invf, &p.k0, &p.fe, &p.fn, &p.lat0,
-                         &p.lon0, dir, n);
+        geomex::AZIMPROJ(xin, yin, xout, yout, &p.a, &p.invf, &p.k0, &p.fe, &p.fn, &p.lat0, &p.lon0,
+                         dir, n);
     };
 }
 
@@ -53,7 +54,8 @@ TEST(Azimproj, PublishedExampleForwardAndBack) {
 // to rounding; PROJ's inverse iterates the latitude to convergence, two corrections come within
 // about 6e-11 rad of it.
 TEST(Azimproj, AgreesWithProjsObliqueStereographic) {
-    const Stereo stereos[] = {rd, {6378137, 298.257223563, 0.9999, 0, 0, -0.8, 2.0},
+    const Stereo stereos[] = {rd,
+                              {6378137, 298.257223563, 0.9999, 0, 0, -0.8, 2.0},
                               {6378388, 297, 1.0, 1000, -500, 0.0, -1.0}};
     for (const Stereo& p : stereos) {
         char def[256];
@@ -67,7 +69,8 @@ TEST(Azimproj, AgreesWithProjsObliqueStereographic) {
         const auto st = azimproj(p);
         for (double r : {0.5, 5.0, 20.0, 40.0}) {
             for (double az = 0; az < 360; az += 30) {
-                const Point geo{p.lon0 + r * deg * std::cos(az * deg), p.lat0 + 0.9 * r * deg * std::sin(az * deg)};
+                const Point geo{p.lon0 + r * deg * std::cos(az * deg),
+                                p.lat0 + 0.9 * r * deg * std::sin(az * deg)};
                 const Point g = forward(st, geo);
                 const PJ_COORD f = proj_trans(pj, PJ_FWD, proj_coord(geo.x, geo.y, 0, 0));
                 EXPECT_NEAR(g.x, f.xy.x, 1e-6) << r << " " << az;
@@ -94,9 +97,11 @@ TEST(Azimproj, InfiniteInverseFlatteningIsThePlainStereographic) {
     for (double lat : {-1.3, -0.5, 0.0, 0.7, 1.2, 1.5}) {
         for (double dl : {-2.5, -1.0, -0.1, 0.0, 0.3, 1.7}) {
             const Point g = forward(st, {sphere.lon0 + dl, lat});
-            const double k = 2 * sphere.k0 / (1 + s0 * std::sin(lat) + c0 * std::cos(lat) * std::cos(dl));
+            const double k =
+                2 * sphere.k0 / (1 + s0 * std::sin(lat) + c0 * std::cos(lat) * std::cos(dl));
             const double x = sphere.a * k * std::cos(lat) * std::sin(dl);
-            const double y = sphere.a * k * (c0 * std::sin(lat) - s0 * std::cos(lat) * std::cos(dl));
+            const double y =
+                sphere.a * k * (c0 * std::sin(lat) - s0 * std::cos(lat) * std::cos(dl));
             EXPECT_NEAR(g.x - sphere.fe, x, 1e-9 * std::fabs(k) * sphere.a) << lat << " " << dl;
             EXPECT_NEAR(g.y - sphere.fn, y, 1e-9 * std::fabs(k) * sphere.a) << lat << " " << dl;
             // On the sphere no correction is needed: the inverse is closed-form.
@@ -113,7 +118,8 @@ TEST(Azimproj, InfiniteInverseFlatteningIsThePlainStereographic) {
 // and cosine come from the same code as each element's, on every instruction set. The inverse
 // at the false origin gives lambda0 exactly and phi0 as far as two corrections reach.
 TEST(Azimproj, OriginIsExact) {
-    const Stereo stereos[] = {rd, {6378137, 298.257223563, 0.9999, 0, 0, -0.8, 2.0},
+    const Stereo stereos[] = {rd,
+                              {6378137, 298.257223563, 0.9999, 0, 0, -0.8, 2.0},
                               {6371000, INFINITY, 1.0, 5, 7, 1.1, 0.0}};
     projection_call::on_every_isa([&] {
         for (const Stereo& p : stereos) {
@@ -144,7 +150,8 @@ TEST(Azimproj, InverseLatitudeIsExactlyTwoCorrections) {
     const double f = 1 / rd.invf, e2 = 2 * f - f * f, e = std::sqrt(e2);
     const auto correct = [&](double phi, double psi) {
         const double s = std::sin(phi);
-        const double psi_phi = std::log(std::tan(phi / 2 + M_PI / 4) * std::pow((1 - e * s) / (1 + e * s), e / 2));
+        const double psi_phi =
+            std::log(std::tan(phi / 2 + M_PI / 4) * std::pow((1 - e * s) / (1 + e * s), e / 2));
         return phi - (psi_phi - psi) * std::cos(phi) * (1 - e2 * s * s) / (1 - e2);
     };
     const auto st = azimproj(rd);
@@ -232,18 +239,22 @@ TEST(Azimproj, NothingIsTouchedBelowOneElement) {
 
 TEST(Azimproj, ElementsAreIndependentBitForBit) {
     const auto st = azimproj(rd);
-    checks::expect_elements_independent(projection_call::columns(st, 1),
-                                        projection_call::mixed_points(rd.lon0, 0.5, rd.lat0, 0.5, 21), 2);
+    checks::expect_elements_independent(
+        projection_call::columns(st, 1),
+        projection_call::mixed_points(rd.lon0, 0.5, rd.lat0, 0.5, 21), 2);
     checks::expect_elements_independent(projection_call::columns(st, 0),
-                                        projection_call::mixed_points(rd.fe, 3e5, rd.fn, 3e5, 22), 2);
+                                        projection_call::mixed_points(rd.fe, 3e5, rd.fn, 3e5, 22),
+                                        2);
 }
 
 TEST(Azimproj, EveryInstructionSetAgreesWithTheScalarPath) {
     const auto st = azimproj(rd);
     checks::expect_isas_agree(projection_call::columns(st, 1),
-                              projection_call::mixed_points(rd.lon0, 0.5, rd.lat0, 0.5, 23), 2, 1e-13, 1e-8);
+                              projection_call::mixed_points(rd.lon0, 0.5, rd.lat0, 0.5, 23), 2,
+                              1e-13, 1e-8);
     checks::expect_isas_agree(projection_call::columns(st, 0),
-                              projection_call::mixed_points(rd.fe, 3e5, rd.fn, 3e5, 24), 2, 1e-13, 1e-14);
+                              projection_call::mixed_points(rd.fe, 3e5, rd.fn, 3e5, 24), 2, 1e-13,
+                              1e-14);
 }
 
 }  // namespace

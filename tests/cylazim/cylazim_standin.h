@@ -29,8 +29,9 @@ inline std::vector<double> call(const standin::Module& m, double x, double y,
 
 // The published example: 1 and 1.5 truncate to the forward direction, 0, 0.99, 2, -1 and NaN to
 // the inverse, which returns the point.
-inline void expect_example_under_every_flag(const standin::Module& m, const std::vector<double>& params,
-                                            double lon, double lat, double E, double N, double tol,
+inline void expect_example_under_every_flag(const standin::Module& m,
+                                            const std::vector<double>& params, double lon,
+                                            double lat, double E, double N, double tol,
                                             double angle_tol) {
     for (double dir : {1.0, 1.5}) {
         SCOPED_TRACE(dir);

@@ -1,6 +1,8 @@
 // CYLPROJ on plain arrays: the published example, PROJ's Transverse Mercator (+approx, the same
 // classical series), the spherical closed form, the exact values at the origin, unwrapped
 // longitudes, degenerate parameters, and the element-wise guarantees.
+#include "cylazim/cylproj.h"
+
 #include <gtest/gtest.h>
 #include <proj.h>
 
@@ -10,7 +12,6 @@
 #include <limits>
 #include <string>
 
-#include "cylazim/cylproj.h"
 #include "cylazim/examples.h"
 #include "cylazim/projection_call.h"
 
@@ -24,15 +25,15 @@ struct Tm {
     double a, invf, k0, fe, fn, lat0, lon0;
 };
 
-constexpr Tm bng = {examples::cylgrid.a,  examples::cylgrid.invf, examples::cylgrid.k0,
-                    examples::cylgrid.fe, examples::cylgrid.fn,   examples::cylgrid.lat0,
+constexpr Tm bng = {examples::cylgrid.a,   examples::cylgrid.invf, examples::cylgrid.k0,
+                    examples::cylgrid.fe,  examples::cylgrid.fn,   examples::cylgrid.lat0,
                     examples::cylgrid.lon0};
 
 projection_call::Routine cylproj(const Tm& p) {
     return [p](const double* xin, const double* yin, double* xout, double* yout,
                const std::int32_t* dir, const std::int32_t* n) {
-        geomex::CYLPROJ(xin, yin, xout, yout, &p.a, &p.invf, &p.k0, &p.fe, &p.fn, &p.lat0,
-                        &p.lon0, dir, n);
+        geomex::CYLPROJ(xin, yin, xout, yout, &p.a, &p.invf, &p.k0, &p.fe, &p.fn, &p.lat0, &p.lon0,
+                        dir, n);
     };
 }
 
@@ -54,7 +55,8 @@ TEST(Cylproj, PublishedExampleForwardAndBack) {
 // terms in e than c0..c6, which puts the two up to 1.3 mm apart; its inverse inverts the arc
 // exactly where the footpoint series truncates (about 1e-10 rad).
 TEST(Cylproj, AgreesWithProjsApproximateTransverseMercatorWithinThreeDegrees) {
-    const Tm tms[] = {bng, {6378137, 298.257223563, 0.9996, 500000, 10000000, 0, -1.0471975511965976},
+    const Tm tms[] = {bng,
+                      {6378137, 298.257223563, 0.9996, 500000, 10000000, 0, -1.0471975511965976},
                       {6378388, 297, 1.0, 0, 0, -0.6, 2.5}};
     for (const Tm& p : tms) {
         char def[256];
@@ -96,7 +98,8 @@ TEST(Cylproj, InfiniteInverseFlatteningIsTheSphericalTransverseMercator) {
         for (double dl : {-0.03, -0.01, 0.0, 0.02, 0.035}) {
             const Point g = forward(tm, {sphere.lon0 + dl, lat});
             const double x = sphere.k0 * sphere.a * std::atanh(std::cos(lat) * std::sin(dl));
-            const double y = sphere.k0 * sphere.a * (std::atan(std::tan(lat) / std::cos(dl)) - sphere.lat0);
+            const double y =
+                sphere.k0 * sphere.a * (std::atan(std::tan(lat) / std::cos(dl)) - sphere.lat0);
             EXPECT_NEAR(g.x - sphere.fe, x, 1e-4) << lat << " " << dl;
             EXPECT_NEAR(g.y - sphere.fn, y, 1e-4) << lat << " " << dl;
             const Point back = inverse(tm, g);
@@ -109,7 +112,8 @@ TEST(Cylproj, InfiniteInverseFlatteningIsTheSphericalTransverseMercator) {
 // A = 0 and M = M0 at the origin; D = 0 on the line E = FE; mu = 0 on N = FN when lat0 = 0. The
 // origin's meridian arc comes from the same code as each element's, on every instruction set.
 TEST(Cylproj, OriginAndCentralMeridianAreExact) {
-    const Tm tms[] = {bng, {6378137, 298.257223563, 0.9996, 500000, 0, 0, 0.15},
+    const Tm tms[] = {bng,
+                      {6378137, 298.257223563, 0.9996, 500000, 0, 0, 0.15},
                       {6378137, 298.257223563, 1.0, -12.5, 7.25, -0.7, -3.0},
                       {6371000, INFINITY, 0.9999, 0, 0, 1.2, 1.0}};
     projection_call::on_every_isa([&] {
@@ -174,7 +178,8 @@ TEST(Cylproj, LongitudesAreNeitherReducedNorWrapped) {
 TEST(Cylproj, DegenerateParametersGiveNan) {
     Tm flat0 = bng;
     flat0.invf = 0;
-    for (const Point& r : {forward(cylproj(flat0), {0.01, 0.9}), inverse(cylproj(flat0), {5e5, 1e5})}) {
+    for (const Point& r :
+         {forward(cylproj(flat0), {0.01, 0.9}), inverse(cylproj(flat0), {5e5, 1e5})}) {
         EXPECT_TRUE(std::isnan(r.x));
         EXPECT_TRUE(std::isnan(r.y));
     }
@@ -219,7 +224,8 @@ TEST(Cylproj, NothingIsTouchedBelowOneElement) {
 TEST(Cylproj, ElementsAreIndependentBitForBit) {
     const auto tm = cylproj(bng);
     checks::expect_elements_independent(projection_call::columns(tm, 1),
-                                        projection_call::mixed_points(bng.lon0, 0.1, 0.9, 0.6, 11), 2);
+                                        projection_call::mixed_points(bng.lon0, 0.1, 0.9, 0.6, 11),
+                                        2);
     checks::expect_elements_independent(projection_call::columns(tm, 0),
                                         projection_call::mixed_points(4e5, 3e5, 5e5, 1e6, 12), 2);
 }
@@ -227,9 +233,11 @@ TEST(Cylproj, ElementsAreIndependentBitForBit) {
 TEST(Cylproj, EveryInstructionSetAgreesWithTheScalarPath) {
     const auto tm = cylproj(bng);
     checks::expect_isas_agree(projection_call::columns(tm, 1),
-                              projection_call::mixed_points(bng.lon0, 0.1, 0.9, 0.6, 13), 2, 1e-13, 1e-8);
+                              projection_call::mixed_points(bng.lon0, 0.1, 0.9, 0.6, 13), 2, 1e-13,
+                              1e-8);
     checks::expect_isas_agree(projection_call::columns(tm, 0),
-                              projection_call::mixed_points(4e5, 3e5, 5e5, 1e6, 14), 2, 1e-13, 1e-14);
+                              projection_call::mixed_points(4e5, 3e5, 5e5, 1e6, 14), 2, 1e-13,
+                              1e-14);
 }
 
 }  // namespace

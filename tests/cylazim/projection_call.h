@@ -35,7 +35,8 @@ inline Point forward(const Routine& r, Point p) { return one(r, p, 1); }
 // The same point n times over, so that the SIMD path takes it in full blocks as well as in the
 // padded tail.
 inline std::vector<Point> many(const Routine& r, Point p, std::int32_t dir, std::int32_t n) {
-    const std::vector<double> x(static_cast<std::size_t>(n), p.x), y(static_cast<std::size_t>(n), p.y);
+    const std::vector<double> x(static_cast<std::size_t>(n), p.x),
+        y(static_cast<std::size_t>(n), p.y);
     std::vector<double> xo(x.size()), yo(y.size());
     r(x.data(), y.data(), xo.data(), yo.data(), &dir, &n);
     std::vector<Point> out;
@@ -63,7 +64,8 @@ void on_every_isa(F check) {
 
 // Points around (x0, y0) within +-dx, +-dy, followed by the values that take other paths through
 // the vector-math functions: NaN, infinities, huge and tiny coordinates.
-inline checks::Columns mixed_points(double x0, double dx, double y0, double dy, std::uint64_t seed) {
+inline checks::Columns mixed_points(double x0, double dx, double y0, double dy,
+                                    std::uint64_t seed) {
     std::mt19937_64 gen(seed);
     std::uniform_real_distribution<double> ux(x0 - dx, x0 + dx), uy(y0 - dy, y0 + dy);
     checks::Columns in(2);
@@ -72,9 +74,9 @@ inline checks::Columns mixed_points(double x0, double dx, double y0, double dy, 
         in[1].push_back(uy(gen));
     }
     const double nan = std::nan(""), inf = INFINITY;
-    const double odd[][2] = {{nan, y0},   {x0, nan},     {inf, y0},   {x0, -inf}, {-inf, inf},
-                             {1e6, y0},   {-3e9, y0},    {x0, 1e5},   {1e300, y0}, {x0, 1e-300},
-                             {x0, y0},    {x0 + 1e-9, y0}, {0.0, 0.0}};
+    const double odd[][2] = {{nan, y0}, {x0, nan},       {inf, y0}, {x0, -inf},  {-inf, inf},
+                             {1e6, y0}, {-3e9, y0},      {x0, 1e5}, {1e300, y0}, {x0, 1e-300},
+                             {x0, y0},  {x0 + 1e-9, y0}, {0.0, 0.0}};
     for (const auto& p : odd) {
         in[0].push_back(p[0]);
         in[1].push_back(p[1]);

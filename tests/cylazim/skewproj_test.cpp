@@ -28,26 +28,24 @@ struct Hotine {
     double a, invf, latc, lonc, alphac, gammac, kc, E0, N0;
 };
 
-constexpr Hotine borneo = {examples::skewgrid.a,      examples::skewgrid.invf,
-                           examples::skewgrid.latc,   examples::skewgrid.lonc,
-                           examples::skewgrid.alphac, examples::skewgrid.gammac,
-                           examples::skewgrid.kc,     examples::skewgrid.E0,
-                           examples::skewgrid.N0};
+constexpr Hotine borneo = {
+    examples::skewgrid.a,    examples::skewgrid.invf,   examples::skewgrid.latc,
+    examples::skewgrid.lonc, examples::skewgrid.alphac, examples::skewgrid.gammac,
+    examples::skewgrid.kc,   examples::skewgrid.E0,     examples::skewgrid.N0};
 
 projection_call::Routine centre(const Hotine& p) {
     return [p](const double* xin, const double* yin, double* xout, double* yout,
                const std::int32_t* dir, const std::int32_t* n) {
-        geomex::skewgrid::SKEWPROJ(xin, yin, xout, yout, &p.a, &p.invf, &p.latc, &p.lonc,
-                                   &p.alphac, &p.gammac, &p.kc, &p.E0, &p.N0, dir, n);
+        geomex::skewgrid::SKEWPROJ(xin, yin, xout, yout, &p.a, &p.invf, &p.latc, &p.lonc, &p.alphac,
+                                   &p.gammac, &p.kc, &p.E0, &p.N0, dir, n);
     };
 }
 
 projection_call::Routine natural(const Hotine& p) {
     return [p](const double* xin, const double* yin, double* xout, double* yout,
                const std::int32_t* dir, const std::int32_t* n) {
-        geomex::skewgridnatural::SKEWPROJ(xin, yin, xout, yout, &p.a, &p.invf, &p.latc,
-                                          &p.lonc, &p.alphac, &p.gammac, &p.kc, &p.E0, &p.N0,
-                                          dir, n);
+        geomex::skewgridnatural::SKEWPROJ(xin, yin, xout, yout, &p.a, &p.invf, &p.latc, &p.lonc,
+                                          &p.alphac, &p.gammac, &p.kc, &p.E0, &p.N0, dir, n);
     };
 }
 
@@ -92,9 +90,10 @@ TEST(Skewproj, PublishedExamplesForwardAndBack) {
 
 std::string omerc(const Hotine& p, bool no_uoff) {
     char def[400];
-    const std::string ellipsoid = std::isinf(p.invf)
-        ? "+R=" + std::to_string(p.a)
-        : (std::snprintf(def, sizeof def, "+a=%.17g +rf=%.17g", p.a, p.invf), std::string(def));
+    const std::string ellipsoid =
+        std::isinf(p.invf)
+            ? "+R=" + std::to_string(p.a)
+            : (std::snprintf(def, sizeof def, "+a=%.17g +rf=%.17g", p.a, p.invf), std::string(def));
     std::snprintf(def, sizeof def,
                   "+proj=omerc %s +lat_0=%.17g +lonc=%.17g +alpha=%.17g +gamma=%.17g +k=%.17g "
                   "+x_0=%.17g +y_0=%.17g%s",
@@ -202,7 +201,8 @@ TEST(Skewproj, InitialLineDueEastTakesTheArcForm) {
     // The natural origin's longitude lambda0, from skewgridnatural's inverse at its false origin
     // (u = v = 0 gives lambda = lambda0 exactly), and A from its definition.
     const double lambda0 = inverse(natural(east), {east.E0, east.N0}).x;
-    const double f = 1 / east.invf, e2 = 2 * f - f * f, s = std::sin(east.latc), c = std::cos(east.latc);
+    const double f = 1 / east.invf, e2 = 2 * f - f * f, s = std::sin(east.latc),
+                 c = std::cos(east.latc);
     const double B = std::sqrt(1 + e2 * std::pow(c, 4) / (1 - e2));
     const double A = east.a * B * east.kc * std::sqrt(1 - e2) / (1 - e2 * s * s);
     const double arc = sigma_offset(A * (east.lonc - lambda0), east);
@@ -318,9 +318,9 @@ TEST(Skewproj, ElementsAreIndependentBitForBit) {
 
 TEST(Skewproj, EveryInstructionSetAgreesWithTheScalarPath) {
     for (const auto& routine : {centre(borneo), natural(borneo)}) {
-        checks::expect_isas_agree(projection_call::columns(routine, 1),
-                                  projection_call::mixed_points(borneo.lonc, 0.1, borneo.latc, 0.1, 33),
-                                  2, 1e-13, 1e-8);
+        checks::expect_isas_agree(
+            projection_call::columns(routine, 1),
+            projection_call::mixed_points(borneo.lonc, 0.1, borneo.latc, 0.1, 33), 2, 1e-13, 1e-8);
         checks::expect_isas_agree(projection_call::columns(routine, 0),
                                   projection_call::mixed_points(borneo.E0, 3e5, borneo.N0, 3e5, 34),
                                   2, 1e-13, 1e-14);
