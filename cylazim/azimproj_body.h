@@ -8,26 +8,29 @@
 
 namespace geomex {
 
-// The conformal latitude chi on the sphere of radius R:
+// The conformal latitude chi on the sphere of radius R, by its sine and cosine:
 // w = c (Sa Sb^e)^kappa with Sa = (1 + sin phi)/(1 - sin phi) and
-// Sb = (1 - e sin phi)/(1 + e sin phi), chi = asin((w - 1)/(w + 1)). At the north pole Sa is
-// infinite and chi NaN.
+// Sb = (1 - e sin phi)/(1 + e sin phi), chi = asin((w - 1)/(w + 1)). The projection needs only
+// sin chi = (w - 1)/(w + 1) and cos chi = 2 sqrt(w)/(w + 1) (the non-negative root of
+// 1 - sin^2 chi, chi lying within +-pi/2), so neither the arcsine nor a sine and cosine of it is
+// taken. At the north pole Sa and w are infinite and both are NaN.
 struct ConformalSphere {
     double e, kappa, c;
 
     template <class V>
-    V chi(const V& phi) const {
+    void sin_cos_chi(const V& phi, V& sin_chi, V& cos_chi) const {
         using namespace vmath;
         const V s = sin(phi);
         const V Sa = (1.0 + s) / (1.0 - s);
         const V Sb = (1.0 - e * s) / (1.0 + e * s);
         const V w = c * power(Sa * power(Sb, e), kappa);
-        return asin((w - 1.0) / (w + 1.0));
+        sin_chi = (w - 1.0) / (w + 1.0);
+        cos_chi = 2.0 * sqrt(w) / (w + 1.0);
     }
 };
 
 // chi0 with its sine and cosine, as a body: the origin's values come from the code that gives
-// each element's chi, sin chi and cos chi.
+// each element's sin chi and cos chi.
 struct AzimProjOrigin {
     static constexpr int nin = 1;   // phi0
     static constexpr int nout = 3;  // chi0, sin chi0, cos chi0
@@ -37,8 +40,8 @@ struct AzimProjOrigin {
     template <class V>
     void operator()(const V (&x)[nin], V (&y)[nout]) const {
         using namespace vmath;
-        y[0] = sphere.chi(x[0]);
-        sincos(y[0], y[1], y[2]);
+        sphere.sin_cos_chi(x[0], y[1], y[2]);
+        y[0] = asin(y[1]);
     }
 };
 
@@ -61,7 +64,7 @@ struct AzimProjForward {
         const V& phi = x[1];
         const V Lambda = sphere.kappa * (lambda - lon0) + Lambda0;
         V sin_chi, cos_chi, sin_dL, cos_dL;
-        sincos(sphere.chi(phi), sin_chi, cos_chi);
+        sphere.sin_cos_chi(phi, sin_chi, cos_chi);
         sincos(Lambda - Lambda0, sin_dL, cos_dL);
         // Vanishes at the point opposite the origin, where the projection is undefined.
         const V B = 1.0 + sin_chi * sin_chi0 + cos_chi * cos_chi0 * cos_dL;
