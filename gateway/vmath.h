@@ -87,7 +87,7 @@ inline xsimd::batch<double, A> log(const xsimd::batch<double, A>& x) {
 }
 
 // x^y with the IEEE special values the library's pow gets wrong: x^0 = 1 and 1^y = 1 for every
-// x and y (NaN included); (+-0)^y is +-0 for y > 0 and +-Inf for y < 0 (signed only for odd
+// x and y (NaN included), (-1)^(+-Inf) = 1; (+-0)^y is +-0 for y > 0 and +-Inf for y < 0 (signed only for odd
 // integer y); and a subnormal x, which the library misreads, is scaled into the normal range.
 template <class A>
 inline xsimd::batch<double, A> pow(const xsimd::batch<double, A>& x, const xsimd::batch<double, A>& y) {
@@ -102,11 +102,41 @@ inline xsimd::batch<double, A> pow(const xsimd::batch<double, A>& x, const xsimd
     const auto zero = x == 0.0;
     r = select(zero & (y > 0.0), select(odd, x, B(0.0)), r);
     r = select(zero & (y < 0.0), select(odd, xsimd::copysign(inf, x), inf), r);
-    return select((y == 0.0) | (x == 1.0), B(1.0), r);
+    return select((y == 0.0) | (x == 1.0) | ((x == -1.0) & xsimd::isinf(y)), B(1.0), r);
 }
 template <class A>
 inline xsimd::batch<double, A> pow(const xsimd::batch<double, A>& x, double y) {
     return pow(x, xsimd::batch<double, A>(y));
+}
+
+// e^x over the whole range of double: the library's exp gives 0 below about -708.4, where the
+// result is subnormal, and infinity above about 709.4, where it is still finite. There the
+// argument is moved into range by c, a multiple of 2^-43 next to 64 ln 2 (or 16 ln 2) so that
+// x + c is exact, and e^c is applied after as 2^64 (2^16) times e^(c - 64 ln 2), rounded once.
+template <class A>
+inline xsimd::batch<double, A> exp(const xsimd::batch<double, A>& x) {
+    using B = xsimd::batch<double, A>;
+    constexpr double c_low = 44.361419555836505;   // 64 ln 2 + 5.6e-15, a multiple of 2^-43
+    constexpr double f_low = 0x1.fffffffffffcdp-65;  // e^-c_low
+    constexpr double c_high = 11.090354888959155;  // 16 ln 2 + 3.0e-14, a multiple of 2^-43
+    constexpr double f_high = 0x1.0000000000086p+16;  // e^c_high
+    const auto low = x < -700.0;
+    const auto high = x > 700.0;
+    const B r = xsimd::exp(x + select(low, B(c_low), select(high, B(-c_high), B(0.0))));
+    return r * select(low, B(f_low), select(high, B(f_high), B(1.0)));
+}
+
+// atan2 with the IEEE values the library leaves NaN: atan2(+-0, +0) = +-0, atan2(+-0, -0) =
+// +-pi, atan2(+-Inf, +Inf) = +-pi/4 and atan2(+-Inf, -Inf) = +-3pi/4.
+template <class A>
+inline xsimd::batch<double, A> atan2(const xsimd::batch<double, A>& y, const xsimd::batch<double, A>& x) {
+    using B = xsimd::batch<double, A>;
+    const auto x_negative = xsimd::copysign(B(1.0), x) < 0.0;
+    const B zeros = select(x_negative, xsimd::copysign(B(M_PI), y), y);
+    const B infinities = xsimd::copysign(select(x_negative, B(3 * M_PI / 4), B(M_PI / 4)), y);
+    B r = xsimd::atan2(y, x);
+    r = select((y == 0.0) & (x == 0.0), zeros, r);
+    return select(xsimd::isinf(y) & xsimd::isinf(x), infinities, r);
 }
 
 // Sine and cosine of one angle from one argument reduction.

@@ -1,5 +1,5 @@
-// A body of log x and x^y alone, so that the vector-math wrappers can be checked on every
-// instruction set compiled in.
+// A body of log x, x^y, e^x and atan2(x, y) alone, so that the vector-math wrappers can be
+// checked on every instruction set compiled in.
 #ifndef GEOMEX_TESTS_GATEWAY_LOGPOW_BODY_H
 #define GEOMEX_TESTS_GATEWAY_LOGPOW_BODY_H
 
@@ -7,15 +7,17 @@
 
 namespace geomex {
 
-// log x, x^y: one body so that every instruction set compiled in runs it.
+// log x, x^y, e^x, atan2(x, y): one body so that every instruction set compiled in runs it.
 struct LogPow {
     static constexpr int nin = 2;
-    static constexpr int nout = 2;
+    static constexpr int nout = 4;
     template <class V>
     void operator()(const V (&x)[nin], V (&y)[nout]) const {
         using namespace vmath;
         y[0] = log(x[0]);
         y[1] = pow(x[0], x[1]);
+        y[2] = exp(x[0]);
+        y[3] = atan2(x[0], x[1]);
     }
 };
 
