@@ -69,7 +69,8 @@ inline Aposphere aposphere(double a, double invf, double latc, double lonc, doub
 template <class V>
 void skew_from_geodetic(const Aposphere& p, const V& lambda, const V& phi, V& u, V& v) {
     using namespace vmath;
-    const V Q = p.H / power(conformal_t(phi, p.ecc), p.B);
+    // t(phi)^B as exp(B ln t(phi)): one exponential for the power of t and the power within t.
+    const V Q = p.H / exp(p.B * log_conformal_t(phi, p.ecc));
     const V S = (Q - 1.0 / Q) / 2.0;
     const V T = (Q + 1.0 / Q) / 2.0;
     V Vs, cos_Bdl;
