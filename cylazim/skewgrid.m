@@ -30,7 +30,8 @@
 %   conformal latitude by a closed series: nothing iterates. Arctangents are one-argument, so
 %   u folds back a quarter-turn of the aposphere from the natural origin (where
 %   B (lon - lambda0) passes +-pi/2); with alphac = pi/2 that meridian runs through the centre
-%   and only points west of it come back. Longitudes are neither reduced nor wrapped. For a
+%   and only points on one side of it come back (west of a northern centre, east of a
+%   southern one). Longitudes are neither reduced nor wrapped. For a
 %   centre on the equator D is 1 up to rounding, and is taken as giving sqrt(D^2 - 1) = 0 when
 %   it rounds below 1; where sin(alphac) exceeds D, or the initial line through the centre
 %   never meets the aposphere's equator, every result is NaN. An empty xin gives empty
