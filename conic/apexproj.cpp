@@ -1,7 +1,7 @@
 #include "conic/apexproj.h"
 
-#include "conic/apexproj_body.h"
 #include "conic/cone.h"
+#include "conic/lambert_body.h"
 #include "gateway/elementwise.h"
 
 namespace geomex {
@@ -15,9 +15,9 @@ void APEXPROJ(const double* xin, const double* yin, double* xout, double* yout, 
     const double* in[] = {xin, yin};
     double* out[] = {xout, yout};
     if (*dir == 1)
-        for_each_element(ApexProjForward{cone, *lon0, *fe, *fn + r0}, in, out, *n);
+        for_each_element(LambertForward{cone, *lon0, *fe, *fn + r0}, in, out, *n);
     else
-        for_each_element(ApexProjInverse{cone, *lon0, *fe, *fn, r0}, in, out, *n);
+        for_each_element(LambertInverse{cone, *lon0, *fe, *fn, r0}, in, out, *n);
 }
 
 }  // namespace geomex

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "conic/apexsec_body.h"
 #include "conic/cone.h"
+#include "conic/lambert_body.h"
 #include "gateway/elementwise.h"
 
 namespace geomex {
@@ -22,9 +22,9 @@ void APEXSEC(const double* xin, const double* yin, double* xout, double* yout, c
     const double* in[] = {xin, yin};
     double* out[] = {xout, yout};
     if (*dir == 1)
-        for_each_element(ApexSecForward{cone, *lonf, *ef, *nf + rF}, in, out, *n);
+        for_each_element(LambertForward{cone, *lonf, *ef, *nf + rF}, in, out, *n);
     else
-        for_each_element(ApexSecInverse{cone, *lonf, *ef, *nf, rF}, in, out, *n);
+        for_each_element(LambertInverse{cone, *lonf, *ef, *nf, rF}, in, out, *n);
 }
 
 }  // namespace geomex

@@ -1,6 +1,11 @@
-// The per-element computation of APEXPROJ, forward and inverse, for the scalar and SIMD paths.
-#ifndef GEOMEX_CONIC_APEXPROJ_BODY_H
-#define GEOMEX_CONIC_APEXPROJ_BODY_H
+// The per-element computation of the Lambert conic conformal grid, forward and inverse, for the
+// scalar and SIMD paths: APEXPROJ (one standard parallel, natural origin) and APEXSEC (two
+// standard parallels, false origin) differ only in how they build the cone and the origin's
+// radius. The grid origin is the point (lon0, r0) of the cone's polar coordinates, at easting fe
+// and northing fn: the natural origin (lambda0, FE, FN, r0) or the false origin (lambdaF, EF,
+// NF, rF).
+#ifndef GEOMEX_CONIC_LAMBERT_BODY_H
+#define GEOMEX_CONIC_LAMBERT_BODY_H
 
 #include "conic/cone.h"
 #include "gateway/vmath.h"
@@ -8,14 +13,14 @@
 namespace geomex {
 
 // Longitude, latitude to easting, northing.
-struct ApexProjForward {
+struct LambertForward {
     static constexpr int nin = 2;   // lambda, phi
     static constexpr int nout = 2;  // E, N
 
     Cone cone;
     double lon0;
     double fe;
-    double apex_north;  // FN + r0: the northing of the apex of the cone
+    double apex_north;  // fn + r0: the northing of the apex of the cone
 
     template <class V>
     void operator()(const V (&x)[nin], V (&y)[nout]) const {
@@ -32,7 +37,7 @@ struct ApexProjForward {
 };
 
 // Easting, northing to longitude, latitude.
-struct ApexProjInverse {
+struct LambertInverse {
     static constexpr int nin = 2;   // E, N
     static constexpr int nout = 2;  // lambda, phi
 
