@@ -16,40 +16,38 @@ template <> struct ArchOf<Isa::sse2> { using type = xsimd::sse2; };
 template <> struct ArchOf<Isa::avx2> { using type = xsimd::avx2; };
 template <> struct ArchOf<Isa::avx512> { using type = xsimd::avx512f; };
 
-// One block of W elements from in[j] + i to out[k] + i. Kept out of line so that the full
-// blocks and the padded tail run the very same instructions: inlined twice, the compiler may
-// order the operands of a commutative operation differently in each copy, and with two NaN
-// operands the order decides which NaN (sign, payload) comes out.
-template <class Body, class B>
-[[gnu::noinline]] void run_block(const Body& body, const double* const* in, double* const* out,
-                                 std::int64_t i) {
-    B x[Body::nin];
-    B y[Body::nout];
-    for (int j = 0; j < Body::nin; ++j) x[j] = B::load_unaligned(in[j] + i);
-    body(x, y);
-    for (int k = 0; k < Body::nout; ++k) y[k].store_unaligned(out[k] + i);
-}
-
 template <class Body, Isa I>
 void run_batches(const Body& body, const double* const* in, double* const* out, std::int32_t n) {
     using B = xsimd::batch<double, typename ArchOf<I>::type>;
     constexpr std::int64_t W = B::size;
-    std::int64_t i = 0;
-    for (; i + W <= n; i += W) run_block<Body, B>(body, in, out, i);
-    if (i == n) return;
-    // The tail runs as one full block, padded with copies of the last element.
+    // The last partial block runs as a full block, padded with copies of the last element.
     alignas(64) double xt[Body::nin][W];
     alignas(64) double yt[Body::nout][W];
-    const double* tin[Body::nin];
-    double* tout[Body::nout];
-    for (int j = 0; j < Body::nin; ++j) {
-        for (std::int64_t l = 0; l < W; ++l) xt[j][l] = in[j][i + l < n ? i + l : n - 1];
-        tin[j] = xt[j];
+    // Full blocks and the padded tail pass through the one call of the body below, so every
+    // element runs the very same instructions: two inlined copies of a body may order the
+    // operands of a commutative operation differently, and with two NaN operands that order
+    // decides which NaN (sign, payload) comes out.
+    for (std::int64_t i = 0; i < n; i += W) {
+        const bool tail = i + W > n;
+        const double* src[Body::nin];
+        double* dst[Body::nout];
+        for (int j = 0; j < Body::nin; ++j) {
+            if (tail)
+                for (std::int64_t l = 0; l < W; ++l) xt[j][l] = in[j][i + l < n ? i + l : n - 1];
+            src[j] = tail ? xt[j] : in[j] + i;
+        }
+        for (int k = 0; k < Body::nout; ++k) dst[k] = tail ? yt[k] : out[k] + i;
+
+        B x[Body::nin];
+        B y[Body::nout];
+        for (int j = 0; j < Body::nin; ++j) x[j] = B::load_unaligned(src[j]);
+        body(x, y);
+        for (int k = 0; k < Body::nout; ++k) y[k].store_unaligned(dst[k]);
+
+        if (tail)
+            for (int k = 0; k < Body::nout; ++k)
+                for (std::int64_t l = 0; i + l < n; ++l) out[k][i + l] = yt[k][l];
     }
-    for (int k = 0; k < Body::nout; ++k) tout[k] = yt[k];
-    run_block<Body, B>(body, tin, tout, 0);
-    for (int k = 0; k < Body::nout; ++k)
-        for (std::int64_t l = 0; i + l < n; ++l) out[k][i + l] = yt[k][l];
 }
 
 }  // namespace geomex
