@@ -66,15 +66,15 @@ struct CartGeodMethod {
     static constexpr double settled_lat = 1e-7;  // radians
     static constexpr double settled_h = 1e-4;    // unit of a
 
-    // One element (or one batch of lanes) on its way through the iteration: the latitude phi
-    // that starts the next pass with its sine and cosine, the height of the previous pass, and
-    // lat and h of the last pass taken.
+    // One element (or one batch of lanes) on its way through the iteration: the second argument
+    // x of the arctangent that gave the latitude starting the next pass, with that latitude's
+    // sine and cosine, the height of the previous pass, and x and h of the last pass taken.
     template <class V>
     struct Iterate {
         using M = decltype(V(0.0) < V(0.0));
         V p, Z;
-        V phi, s, c, h_prev;
-        V lat, h;
+        V x, s, c, h_prev;
+        V x_last, h;
         M active;
         M beyond;  // some pass had a negative second argument of atan2: a latitude past a pole
     };
@@ -94,34 +94,46 @@ struct CartGeodMethod {
         Iterate<V> it;
         it.p = sqrt(X * X + Y * Y);  // distance from the polar axis
         it.Z = Z;
-        const V x0 = it.p / one_minus_e2;
-        it.phi = atan2(Z, x0);
-        sincos_of_atan2(Z, x0, it.s, it.c);
+        it.x = it.p / one_minus_e2;
+        sincos_of_atan2(Z, it.x, it.s, it.c);
         it.h_prev = V(0.0);
-        it.lat = V(0.0);
+        it.x_last = it.x;
         it.h = V(0.0);
         it.active = typename Iterate<V>::M(true);
         it.beyond = typename Iterate<V>::M(false);
         return it;
     }
 
-    // One pass; an element that has settled keeps its values.
+    // One pass; an element that has settled keeps its values. The latitude phi' = atan2(Z, x)
+    // is only needed for the test |phi' - phi| > 1e-7 and, after the last pass, as the result.
+    // The test is decided from the sine of the difference, s' c - c' s, wherever that is clear
+    // by a wide margin (the sine equals the difference to 1e-21 there, and both carry rounding
+    // errors of some 1e-16); within 1 % of the threshold, or where the sine is not a number,
+    // from the two arctangents themselves, so every decision is the one the angles give.
     template <class V>
     void pass(Iterate<V>& it) const {
         using namespace vmath;
         using namespace lanes;
+        using M = typename Iterate<V>::M;
         const V N = a / sqrt(1.0 - e2 * (it.s * it.s));  // radius of curvature, prime vertical
         const V h = it.p / it.c - N;
         const V x = it.p * (1.0 - e2 * N / (N + h));
-        const V phi_new = atan2(it.Z, x);
-        it.lat = select(it.active, phi_new, it.lat);
-        it.h = select(it.active, h, it.h);
-        it.beyond = it.beyond || (it.active && x < 0.0);
-        it.active = it.active &&
-                    (abs(phi_new - it.phi) > settled_lat || abs(h - it.h_prev) > settled_h);
         V s, c;
         sincos_of_atan2(it.Z, x, s, c);
-        it.phi = select(it.active, phi_new, it.phi);
+
+        const V sin_d = abs(s * it.c - c * it.s);
+        M moved = sin_d > 1.01 * settled_lat;
+        const M unsure = it.active && !(moved || sin_d < 0.99 * settled_lat);
+        if (any(unsure)) {
+            const M exact = abs(atan2(it.Z, x) - atan2(it.Z, it.x)) > settled_lat;
+            moved = (moved && !unsure) || (unsure && exact);
+        }
+
+        it.x_last = select(it.active, x, it.x_last);
+        it.h = select(it.active, h, it.h);
+        it.beyond = it.beyond || (it.active && x < 0.0);
+        it.active = it.active && (moved || abs(h - it.h_prev) > settled_h);
+        it.x = select(it.active, x, it.x);
         it.s = select(it.active, s, it.s);
         it.c = select(it.active, c, it.c);
         it.h_prev = select(it.active, h, it.h_prev);
@@ -135,7 +147,7 @@ struct CartGeodMethod {
         using M = typename Iterate<V>::M;
         const V& p = it.p;
         const V& Z = it.Z;
-        V lat = it.lat;
+        V lat = atan2(Z, it.x_last);  // phi' of the last pass
         V h = it.h;
 
         // Elements the iteration did not settle, and those it took past a pole (N + h < e2 N,
