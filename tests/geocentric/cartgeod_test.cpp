@@ -326,6 +326,65 @@ checks::Columns mixed_points() {
     return in;
 }
 
+// The iteration written out plainly, one element at a time: the arctangent in every pass and the
+// latitude test on the angles themselves, the sine and cosine of each latitude from the
+// arctangent's arguments. Where it settles within the cap, CARTGEOD's scalar path must give
+// exactly its bits, however the routine organises the work.
+Geod plain_iteration(double X, double Y, double Z, double aa, double ee2) {
+    const double p = std::sqrt(X * X + Y * Y);
+    double x = p / (1 - ee2);
+    double phi = std::atan2(Z, x);
+    double r = 1.0 / std::sqrt(Z * Z + x * x);
+    double s = Z * r, c = x * r;
+    double h_prev = 0, lat = 0, h = 0;
+    for (int pass = 0; pass < 40; ++pass) {
+        const double N = aa / std::sqrt(1.0 - ee2 * (s * s));
+        h = p / c - N;
+        x = p * (1.0 - ee2 * N / (N + h));
+        lat = std::atan2(Z, x);
+        if (!(std::fabs(lat - phi) > 1e-7 || std::fabs(h - h_prev) > 1e-4)) break;
+        phi = lat;
+        r = 1.0 / std::sqrt(Z * Z + x * x);
+        s = Z * r;
+        c = x * r;
+        h_prev = h;
+    }
+    return {lat, std::atan2(Y, X), h};
+}
+
+// On an Earth-sized ellipsoid in metres the height test (1e-4) is what keeps the iteration
+// going; on a unit ellipsoid it is loose and the latitude test (1e-7 rad) decides.
+TEST(Cartgeod, ScalarPathIsThePlainIterationBitForBit) {
+    struct Ellipsoid {
+        double a, e2, h_lo, h_hi;
+    };
+    for (const Ellipsoid& el : {Ellipsoid{a, e2, -1e4, 1e7}, Ellipsoid{1.0, 0.3, -0.2, 5.0}}) {
+        SCOPED_TRACE(el.a);
+        std::mt19937_64 gen(11);
+        std::uniform_real_distribution<double> lat(-M_PI / 2, M_PI / 2), lon(-M_PI, M_PI),
+            height(el.h_lo, el.h_hi);
+        Points pts;
+        for (int i = 0; i < 20000; ++i) {
+            const double la = lat(gen), lo = lon(gen), h = height(gen);
+            const double N = el.a / std::sqrt(1 - el.e2 * std::sin(la) * std::sin(la));
+            pts.add((N + h) * std::cos(la) * std::cos(lo), (N + h) * std::cos(la) * std::sin(lo),
+                    (N * (1 - el.e2) + h) * std::sin(la));
+        }
+        const std::int32_t n = static_cast<std::int32_t>(pts.X.size());
+        std::vector<double> la(pts.X.size()), lo(pts.X.size()), h(pts.X.size());
+        geomex::force_isa(geomex::Isa::scalar);
+        CARTGEOD(pts.X.data(), pts.Y.data(), pts.Z.data(), la.data(), lo.data(), h.data(), &el.a,
+                 &el.e2, &n);
+        geomex::unforce_isa();
+        for (std::size_t i = 0; i < la.size(); ++i) {
+            const Geod want = plain_iteration(pts.X[i], pts.Y[i], pts.Z[i], el.a, el.e2);
+            ASSERT_TRUE(checks::same_bits(la[i], want.lat)) << i << ": " << la[i] << " vs " << want.lat;
+            ASSERT_TRUE(checks::same_bits(h[i], want.h)) << i << ": " << h[i] << " vs " << want.h;
+            ASSERT_TRUE(checks::same_bits(lo[i], want.lon)) << i;
+        }
+    }
+}
+
 TEST(Cartgeod, ElementsAreIndependentBitForBit) {
     checks::expect_elements_independent(cartgeod_routine(), mixed_points(), 3);
 }
