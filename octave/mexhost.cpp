@@ -34,7 +34,7 @@ const char* class_of(const mxArray* a) {
     if (mxIsStruct(a)) return "a struct";
     if (mxIsChar(a)) return "a char array";
     if (mxIsLogical(a)) return "a logical array";
-    if (mxIsFunctionHandle(a)) return "a function handle";
+    if (mxGetClassID(a) == mxFUNCTION_CLASS) return "a function handle";
     return mxGetClassName(a);
 }
 
