@@ -1,8 +1,7 @@
 #include "conic/apexproj.h"
 
 #include "conic/cone.h"
-#include "conic/lambert_body.h"
-#include "gateway/elementwise.h"
+#include "conic/lambert.h"
 
 namespace geomex {
 
@@ -12,12 +11,7 @@ void APEXPROJ(const double* xin, const double* yin, double* xout, double* yout, 
     const Cone cone = tangent_cone(*a, *invf, *lat0, *k0);
     const double r0 = cone.radius(*lat0);  // the parallel of origin
     if (*n < 1) return;
-    const double* in[] = {xin, yin};
-    double* out[] = {xout, yout};
-    if (*dir == 1)
-        for_each_element(LambertForward{cone, *lon0, *fe, *fn + r0}, in, out, *n);
-    else
-        for_each_element(LambertInverse{cone, *lon0, *fe, *fn, r0}, in, out, *n);
+    run_lambert({cone, *lon0, *fe, *fn, r0, false, false}, xin, yin, xout, yout, *dir, *n);
 }
 
 }  // namespace geomex

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "conic/cone.h"
-#include "conic/lambert_body.h"
-#include "gateway/elementwise.h"
+#include "conic/lambert.h"
 
 namespace geomex {
 
@@ -19,12 +18,7 @@ void APEXSEC(const double* xin, const double* yin, double* xout, double* yout, c
     const double tF = origin_at_apex ? 0.0 : conformal_t(*latf, cone.ecc);
     const double rF = cone.radius_of_t(tF);  // the parallel of the false origin
     if (*n < 1) return;
-    const double* in[] = {xin, yin};
-    double* out[] = {xout, yout};
-    if (*dir == 1)
-        for_each_element(LambertForward{cone, *lonf, *ef, *nf + rF}, in, out, *n);
-    else
-        for_each_element(LambertInverse{cone, *lonf, *ef, *nf, rF}, in, out, *n);
+    run_lambert({cone, *lonf, *ef, *nf, rF, false, false}, xin, yin, xout, yout, *dir, *n);
 }
 
 }  // namespace geomex

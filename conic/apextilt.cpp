@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "conic/apextilt_body.h"
 #include "conic/cone.h"
-#include "gateway/elementwise.h"
+#include "conic/lambert.h"
 
 namespace geomex {
 
@@ -18,12 +17,8 @@ void APEXTILT(const double* xin, const double* yin, double* xout, double* yout, 
     const Cone cone = secant_cone(*a, *invf, *lat1, *lat2);
     const double rF = cone.radius(phiF);  // the parallel of the false origin
     if (*n < 1) return;
-    const double* in[] = {xin, yin};
-    double* out[] = {xout, yout};
-    if (*dir == 1)
-        for_each_element(ApexTiltForward{cone, *lonf, *ef, *nf + rF}, in, out, *n);
-    else
-        for_each_element(ApexTiltInverse{cone, *lonf, *ef, *nf, rF}, in, out, *n);
+    const bool rotated = true;  // by kApexTiltAlpha about the apex
+    run_lambert({cone, *lonf, *ef, *nf, rF, rotated, false}, xin, yin, xout, yout, *dir, *n);
 }
 
 }  // namespace geomex
