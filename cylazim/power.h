@@ -1,12 +1,12 @@
 // x^y for an exponent that is a constant of the call (B, 1/B, kappa, e, e/2, 1.5 in this
 // subsystem's projections), with bases that are never negative.
 //
-// On the SIMD path this is exp(y ln x), with the logarithm of gateway/vmath.h (which reads
-// subnormal arguments right). For a normal positive base that is bit for bit what pow computes,
-// without the per-lane tests pow makes for zero, negative, unit and subnormal bases and integer
-// exponents, which cost a third of its time and which none of these exponents needs: a zero base
-// still gives 0 (y > 0), a unit base 1, an infinite base Inf, a NaN base NaN. The scalar path is
-// std::pow.
+// On the SIMD path this is exp(y ln x), with the logarithm and the exponential of
+// gateway/vmath.h (which read subnormal arguments and results near the ends of the range
+// right). For a normal positive base that is bit for bit what pow computes, without the per-lane
+// tests pow makes for zero, negative, unit and subnormal bases and integer exponents, which cost
+// a third of its time and which none of these exponents needs: a zero base still gives 0
+// (y > 0), a unit base 1, an infinite base Inf, a NaN base NaN. The scalar path is std::pow.
 #ifndef GEOMEX_CYLAZIM_POWER_H
 #define GEOMEX_CYLAZIM_POWER_H
 
@@ -20,7 +20,7 @@ inline double power(double x, double y) { return std::pow(x, y); }
 
 template <class A>
 xsimd::batch<double, A> power(const xsimd::batch<double, A>& x, double y) {
-    return xsimd::exp(y * vmath::log(x));
+    return vmath::exp(y * vmath::log(x));
 }
 
 }  // namespace geomex

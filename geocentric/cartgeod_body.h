@@ -47,7 +47,7 @@ using xsimd::select;
 inline double cube_root(double x) { return std::cbrt(x); }
 template <class A>
 inline xsimd::batch<double, A> cube_root(const xsimd::batch<double, A>& x) {
-    const auto y = xsimd::pow(x, xsimd::batch<double, A>(1.0 / 3.0));
+    const auto y = geomex::vmath::pow(x, xsimd::batch<double, A>(1.0 / 3.0));
     return xsimd::select(y > 0.0, y - (y * y * y - x) / (3.0 * y * y), y);
 }
 }  // namespace lanes
