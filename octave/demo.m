@@ -9,14 +9,18 @@ function demo(outdir)
   % Runs headless (octave-cli, no display): the pictures are drawn by gnuplot's PNG terminal.
   if nargin < 1, outdir = fullfile('build', 'demo'); end
   here = fileparts(mfilename('fullpath'));
+  restore = session_state();  % put back as it was when the demo ends, however it ends
   addpath(fullfile(here, '..', 'bench', 'octave'), fullfile(here, '..', 'bench', 'octave', 'plain'));
   start_pictures(outdir);
   started = tic;
 
   bng_to_wgs84();
   grids = projection_grids();
-  pictures = {draw_projections(grids, outdir), draw_datum_shift(outdir), ...
-              draw_speed(measure_speed(grids), outdir)};
+  pictures = {draw_projections(grids, outdir)};
+  printf('\n2. The eight projections, each over its own area: %s\n', pictures{end});
+  pictures{end+1} = draw_datum_shift(outdir);
+  printf('\n3. The OSGB 1936 to WGS 84 shift over Great Britain: %s\n', pictures{end});
+  pictures{end+1} = draw_speed(measure_speed(grids), outdir);
 
   printf('\nPictures:\n');
   printf('  %s\n', pictures{:});
@@ -72,19 +76,24 @@ function r = ifelse(c, a, b)
   if c, r = a; else, r = b; end
 end
 
-function bng_to_wgs84
+function p = places
   % Ordnance Survey's test points of its OSTN15 developer pack: OSGB 1936 grid coordinates and
   % heights (as OSTN15 gives them) of points whose ETRS89 latitude and longitude are published
-  % beside them; ETRS89 and WGS 84 agree at the metre level, and EPSG 1314 is stated good to 2 m.
-  % Columns: E, N (m), height (m, taken as the height above the Airy ellipsoid: its difference
-  % moves latitude and longitude by far less than a millimetre), latitude, longitude (degrees).
-  places = {
+  % beside them. Columns: place, point, E, N (m), height (m, taken as the height above the Airy
+  % ellipsoid: what it is off by moves latitude and longitude by far less than a millimetre),
+  % latitude, longitude (degrees).
+  p = {
     'Southampton', 'TP05', 438710.920, 114792.250,  54.056, 50.93127937910, -1.45051433700;
     'London',      'TP09', 530624.974, 178388.464,  20.544, 51.48936564950, -0.11992557180;
     'Leeds',       'TP20', 422242.186, 433818.701, 165.912, 53.80021519630, -1.66379168242;
     'Newcastle',   'TP25', 424639.355, 565012.703,  76.574, 54.97912273660, -1.61657685184;
     'Edinburgh',   'TP27', 319188.434, 670947.534,  66.388, 55.92478265510, -3.29479219337;
     'Inverness',   'TP30', 267056.768, 846176.972,  13.260, 57.48625000720, -4.21926398555};
+end
+
+function bng_to_wgs84
+  % ETRS89 and WGS 84 agree at the metre level, and EPSG 1314 is stated good to 2 m.
+  places = places();
   E = [places{:, 3}]'; N = [places{:, 4}]'; H = [places{:, 5}]';
   published = [places{:, 6}; places{:, 7}]';
   [lat, lon] = grid_to_wgs84(E, N, H);
@@ -96,22 +105,22 @@ function bng_to_wgs84
   printf('1. British National Grid to WGS 84, six places at once:\n');
   printf('   cylgrid (inverse, OSGB 1936) -> geodtocart (Airy 1830) -> datumsimilarity (EPSG 1314)\n');
   printf('   -> carttogeod (WGS 84). Published: Ordnance Survey''s OSTN15 test points (ETRS89).\n\n');
-  printf('%-18s %11s %11s | %10s %10s | %10s %10s | %8s\n', '', 'OSGB36 E', 'N (m)', ...
-         'published', '', 'geomex', '', 'apart');
-  printf('%-18s %11s %11s | %10s %10s | %10s %10s | %8s\n', 'place', '', '', ...
-         'lat (°)', 'lon (°)', 'lat (°)', 'lon (°)', '(m)');
+  printf('%-18s %23s | %21s | %21s | %8s\n', '', 'OSGB 1936 grid', 'published (ETRS89)', ...
+         'geomex (WGS 84)', 'apart');
+  printf('%-18s %11s %11s | %10s %10s | %10s %10s | %8s\n', 'place', 'E (m)', 'N (m)', ...
+         'lat (deg)', 'lon (deg)', 'lat (deg)', 'lon (deg)', '(m)');
   for k = 1:rows(places)
     printf('%-18s %11.3f %11.3f | %10.4f %10.4f | %10.4f %10.4f | %8.1f\n', ...
            sprintf('%s (%s)', places{k, 1:2}), E(k), N(k), published(k, :), ours(k, :), miss(k));
   end
-  printf('   (EPSG 1314 is a 2 m transformation of a 1936 triangulation: metres apart is its accuracy.)\n');
+  printf('   (EPSG 1314 is stated good to 2 m; ETRS89 and WGS 84 agree to about a metre.)\n');
 
   % The grid step alone on Ordnance Survey's own worked example, published to 0.0001".
   [lon36, lat36] = cylgrid(651409.903, 313177.270, bng{:}, 0);
   printf('\n   The grid step alone, on Ordnance Survey''s worked example (Caister water tower,\n');
   printf('   E 651409.903 m, N 313177.270 m), OSGB 1936:\n');
   published = [0.9190479779323409, 0.029983387920240814];  % 52°39'27.2531"N, 1°43'04.5177"E
-  [a, e2] = deal(6377563.396, squared_eccentricity(299.3249646));
+  a = 6377563.396; e2 = squared_eccentricity(299.3249646);
   W = 1 - e2 * sin(lat36)^2;
   apart = [(lat36 - published(1)) * a * (1 - e2) / W^1.5, ...
            (lon36 - published(2)) * a / sqrt(W) * cos(lat36)] * 1000;
@@ -274,11 +283,11 @@ function mark_map
     [x, y] = cylgrid((-9 + 12 * t) * deg, (q + 0 * t) * deg, bng{:}, 1);
     plot(x / 1e3, y / 1e3, 'w-');
   end
-  places = {'London', 530.6, 178.4; 'Leeds', 422.2, 433.8; 'Edinburgh', 319.2, 670.9; ...
-            'Inverness', 267.1, 846.2; 'Southampton', 438.7, 114.8; 'Newcastle', 424.6, 565.0};
-  plot([places{:, 2}], [places{:, 3}], 'wo', 'markerfacecolor', 'w');
-  for k = 1:rows(places)
-    text(places{k, 2}, places{k, 3}, ['  ' places{k, 1}], 'color', 'w', 'fontsize', 10);
+  p = places();
+  E = [p{:, 3}] / 1e3; N = [p{:, 4}] / 1e3;
+  plot(E, N, 'wo', 'markerfacecolor', 'w');
+  for k = 1:rows(p)
+    text(E(k), N(k), ['  ' p{k, 1}], 'color', 'w', 'fontsize', 10);
   end
   hold off; axis equal; axis([0 700 0 1250]);
   xlabel('British National Grid E (km)'); ylabel('N (km)');
@@ -366,6 +375,22 @@ end
 
 % ---------------------------------------------------------------------------------------------
 % Pictures without a display.
+
+function restore = session_state
+  % What the demo changes in the caller's session: the path, the graphics toolkit, the figure
+  % defaults and two warnings.
+  saved = {path(), graphics_toolkit(), ...
+           [warning('query', 'Octave:gnuplot-graphics'), warning('query', 'print:nogs')], ...
+           get(0, {'defaultfigurevisible', 'defaultaxesfontsize', 'defaulttextfontsize'})};
+  restore = onCleanup(@() put_back(saved{:}));
+end
+
+function put_back(search_path, toolkit, warnings, defaults)
+  path(search_path);
+  graphics_toolkit(toolkit);
+  warning(warnings);
+  set(0, {'defaultfigurevisible', 'defaultaxesfontsize', 'defaulttextfontsize'}, defaults);
+end
 
 function start_pictures(outdir)
   % gnuplot draws the pictures straight into PNG files: no window, no display needed.
