@@ -79,7 +79,8 @@ end
 function p = places
   % Ordnance Survey's test points of its OSTN15 developer pack: OSGB 1936 grid coordinates and
   % heights (as OSTN15 gives them) of points whose ETRS89 latitude and longitude are published
-  % beside them. Columns: place, point, E, N (m), height (m, taken as the height above the Airy
+  % beside them; the files number the points, the place is the town each lies in or beside.
+  % Columns: place, point, E, N (m), height (m, taken as the height above the Airy
   % ellipsoid: what it is off by moves latitude and longitude by far less than a millimetre),
   % latitude, longitude (degrees).
   p = {
