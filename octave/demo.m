@@ -94,9 +94,9 @@ end
 
 function bng_to_wgs84
   % ETRS89 and WGS 84 agree at the metre level, and EPSG 1314 is stated good to 2 m.
-  places = places();
-  E = [places{:, 3}]'; N = [places{:, 4}]'; H = [places{:, 5}]';
-  published = [places{:, 6}; places{:, 7}]';
+  p = places();
+  E = [p{:, 3}]'; N = [p{:, 4}]'; H = [p{:, 5}]';
+  published = [p{:, 6}; p{:, 7}]';
   [lat, lon] = grid_to_wgs84(E, N, H);
   ours = [lat, lon] / deg;
   % Ground distance between the two, on a sphere of the Earth's mean radius.
@@ -110,9 +110,9 @@ function bng_to_wgs84
          'geomex (WGS 84)', 'apart');
   printf('%-18s %11s %11s | %10s %10s | %10s %10s | %8s\n', 'place', 'E (m)', 'N (m)', ...
          'lat (deg)', 'lon (deg)', 'lat (deg)', 'lon (deg)', '(m)');
-  for k = 1:rows(places)
+  for k = 1:rows(p)
     printf('%-18s %11.3f %11.3f | %10.4f %10.4f | %10.4f %10.4f | %8.1f\n', ...
-           sprintf('%s (%s)', places{k, 1:2}), E(k), N(k), published(k, :), ours(k, :), miss(k));
+           sprintf('%s (%s)', p{k, 1:2}), E(k), N(k), published(k, :), ours(k, :), miss(k));
   end
   printf('   (EPSG 1314 is stated good to 2 m; ETRS89 and WGS 84 agree to about a metre.)\n');
 
