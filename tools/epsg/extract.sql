@@ -94,10 +94,9 @@ ORDER BY CAST(p.code AS INTEGER);
 
 -- Every other EPSG projected CRS, by the name of its method: named in the error a user gets.
 .output @DIR@/other.tsv
-SELECT p.code, p.name, ifnull(m.name, 'unknown')
+SELECT p.code, p.name, ifnull(c.method_name, 'unknown')
 FROM projected_crs p
-JOIN conversion_table c ON c.auth_name = p.conversion_auth_name AND c.code = p.conversion_code
-LEFT JOIN coordinate_operation_method m ON m.auth_name = c.method_auth_name AND m.code = c.method_code
+JOIN conversion c ON c.auth_name = p.conversion_auth_name AND c.code = p.conversion_code
 WHERE p.auth_name = 'EPSG' AND p.deprecated = 0 AND p.code NOT IN (SELECT code FROM projected)
 ORDER BY CAST(p.code AS INTEGER);
 

@@ -45,14 +45,25 @@ function write_catalogue(dir, out, proj_data_version)
     fprintf(f, '%s\t%s\t%s\t%s\t%s\t%s\n', ell{k, 1}, ell{k, 2}, num(a), num(invf), num(b), ell{k, 7});
   end
 
-  % Geographic CRSs: prime meridian in radians east of Greenwich, axes, unit, area of use.
-  fprintf(f, '@geographic\tcode\tname\tdatum\tdatumname\tellipsoid\tprimemeridian\tpm\taxes\tunit\tarea\tsouth\tnorth\twest\teast\n');
+  % The transformations of each geographic CRS: code, accuracy (Inf when unknown), area.
+  tcode = str2double(trf(:, 1)); tsource = str2double(trf(:, 3)); ttarget = str2double(trf(:, 4));
+  taccuracy = str2double(trf(:, 7)); taccuracy(isnan(taccuracy)) = Inf;
+  tbox = str2double(trf(:, 25:28));
+  wgs84_datum = geo{strcmp(geo(:, 1), '4326'), 3};
+  default = @(code, datum, box) default_transformation(code, datum, box, wgs84_datum, ...
+                                                       tcode, tsource, ttarget, taccuracy, tbox);
+
+  % Geographic CRSs: prime meridian in radians east of Greenwich, axes, unit, area of use, and
+  % the default transformation to WGS 84.
+  fprintf(f, '@geographic\tcode\tname\tdatum\tdatumname\tellipsoid\tprimemeridian\tpm\taxes\tunit\tarea\tsouth\tnorth\twest\teast\ttransformation\n');
   for k = 1:rows(geo)
     pm = angle(geo{k, 7}, geo{k, 8});
     unit = unit_name(geo{k, 10});
-    fprintf(f, '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n', geo{k, 1:6}, num(pm), ...
-            axes(geo{k, 9}), unit, geo{k, 11:15});
+    t = default(str2double(geo{k, 1}), geo{k, 3}, str2double(geo(k, 12:15)));
+    fprintf(f, '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n', geo{k, 1:6}, num(pm), ...
+            axes(geo{k, 9}), unit, geo{k, 11:15}, t);
   end
+  geodatum = geo(:, 3);
   geocode = cellfun(@str2double, geo(:, 1));
   geoell = cellfun(@str2double, geo(:, 5));
 
@@ -62,7 +73,7 @@ function write_catalogue(dir, out, proj_data_version)
                  'm9802', [8822 8826 8821 8827 8823 8824], 'm9803', [8822 8826 8821 8827 8823 8824], ...
                  'm9812', [8811 8812 8813 8814 8815 8806 8807], ...
                  'm9815', [8811 8812 8813 8814 8815 8816 8817]);
-  fprintf(f, '@projected\tcode\tname\tbase\tmethod\taxes\tunit\tunitname\tmetres\ta\tinvf\tp1\tp2\tp3\tp4\tp5\tp6\tp7\tarea\tsouth\tnorth\twest\teast\n');
+  fprintf(f, '@projected\tcode\tname\tbase\tmethod\taxes\tunit\tunitname\tmetres\ta\tinvf\tp1\tp2\tp3\tp4\tp5\tp6\tp7\tarea\tsouth\tnorth\twest\teast\ttransformation\n');
   for k = 1:rows(prj)
     r = prj(k, :);
     method = r{4};
@@ -88,9 +99,10 @@ function write_catalogue(dir, out, proj_data_version)
     values(end+1:7) = {''};
     ax = axes(r{5});
     check_axes(r{1}, method, ax);
-    fprintf(f, '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n', ...
+    t = default(base, geodatum{geocode == base}, str2double(r(38:41)));
+    fprintf(f, '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n', ...
             r{1}, r{2}, r{3}, method, ax, unit_abbrev(r{6}, r{7}), r{7}, num(unit_factor), ...
-            num(a), num(ellinvf(e)), values{:}, r{37:41});
+            num(a), num(ellinvf(e)), values{:}, r{37:41}, t);
   end
 
   % Transformations between a geographic CRS and WGS 84 as given (source to target), as the
@@ -126,6 +138,33 @@ function write_catalogue(dir, out, proj_data_version)
     fprintf(f, '%s\t%s\t%s\n', oth{k, :});
   end
   fprintf(f, '@end\n');
+end
+
+function t = default_transformation(code, datum, box, wgs84_datum, tcode, tsource, ttarget, taccuracy, tbox)
+  % The default transformation to WGS 84 of a CRS on geographic CRS CODE with area of use BOX
+  % (south, north, west, east in degrees): of the transformations whose area of use holds the
+  % whole box, the most accurate (unknown accuracy last), then the lowest code; if none holds it,
+  % the one covering the largest part of it, then the most accurate, then the lowest code.
+  % Empty when the datum is WGS 84's or no transformation is known.
+  t = '';
+  k = find(tsource == code | ttarget == code);
+  if strcmp(datum, wgs84_datum) || isempty(k), return; end
+  covered = arrayfun(@(j) covered_part(tbox(j, :), box), k);
+  whole = covered >= 1 - 1e-9;
+  [~, j] = sortrows([-whole, -covered .* ~whole, taccuracy(k), tcode(k)]);
+  t = sprintf('%d', tcode(k(j(1))));
+end
+
+function part = covered_part(a, b)
+  % The part of box b inside box a (south, north, west, east in degrees; west > east for a box
+  % across the antimeridian).
+  span = @(w, e) (e - w) + 360 * (e < w);
+  lat = max(0, min(a(2), b(2)) - max(a(1), b(1))) / max(b(2) - b(1), eps);
+  wa = span(a(3), a(4)); wb = span(b(3), b(4));
+  o = mod(b(3) - a(3), 360);
+  lon = max(0, min(o + wb, wa) - o) + max(0, min(o + wb, 360 + wa) - max(o, 360));
+  if wa >= 360, lon = wb; end
+  part = lat * min(1, lon / max(wb, eps));
 end
 
 function rows = read_rows(file)
