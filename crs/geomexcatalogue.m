@@ -21,7 +21,8 @@ function c = read_catalogue(file)
   text = fileread(file);
   header = regexp(text, '^# Source: [^\n]*\n# [^\n]*', 'match', 'once', 'lineanchors');
   c.version = strtrim(regexprep(strrep(header, '# Source: ', ''), '\n# ', ' '));
-  % Each section: its header line names the columns; %f for numbers, %s for text.
+  % Each section: its header line names the columns; the format says which are numbers (%f)
+  % and which text (%s).
   formats = struct( ...
     'ellipsoid', '%f%s%f%f%f%s', ...
     'geographic', '%f%s%f%s%f%s%f%s%s%s%f%f%f%f%f', ...
@@ -34,17 +35,24 @@ function c = read_catalogue(file)
     newline = find(block == "\n", 1);
     names = strsplit(block(2:newline - 1), "\t");
     section = names{1};
-    columns = textscan(block(newline + 1:end), formats.(section), 'Delimiter', "\t", ...
-                       'Whitespace', '', 'EndOfLine', "\n", 'ReturnOnError', false);
+    % Every field is read as text and numbers are converted by str2double, which rounds
+    % correctly (textscan's %f does not always).
+    ncol = numel(names) - 1;
+    fields = textscan(block(newline + 1:end), repmat('%s', 1, ncol), 'Delimiter', "\t", ...
+                      'Whitespace', '', 'EndOfLine', "\n", 'ReturnOnError', false);
     s = struct();
     for j = 2:numel(names)
-      s.(names{j}) = columns{j - 1};
+      if formats.(section)(2 * j - 2) == 'f'
+        s.(names{j}) = str2double(fields{j - 1});
+      else
+        s.(names{j}) = fields{j - 1};
+      end
     end
     c.(section) = s;
   end
-  % Empty text fields read as empty strings in both hosts.
-  c.ellipsoid.aliases(cellfun('isempty', c.ellipsoid.aliases)) = {''};
-  c.projected.axes = cellfun(@(s) strsplit(s, ','), c.projected.axes, 'UniformOutput', false);
+  [pairs, ~, k] = unique(c.projected.axes);
+  pairs = cellfun(@(s) strsplit(s, ','), pairs, 'UniformOutput', false);
+  c.projected.axes = pairs(k);
   p = c.projected;
   c.projected.parameters = [p.a p.invf p.p1 p.p2 p.p3 p.p4 p.p5 p.p6 p.p7];
   c.projected = rmfield(c.projected, {'a', 'invf', 'p1', 'p2', 'p3', 'p4', 'p5', 'p6', 'p7'});

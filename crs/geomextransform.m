@@ -101,7 +101,9 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
   steps = datum_steps(src, dst, codes);
   h = z;
   if ~isempty(steps)
-    if isscalar(h), h = repmat(h, shape); end
+    if isscalar(h)
+      if h == 0, h = zeros(shape); else h = repmat(h, shape); end
+    end
     ell = src.ellipsoid;
     if src.primemeridian ~= 0, lon = lon + src.primemeridian; end
     [X, Y, Z] = geodtocart(lat, lon, h, ell.a, ell.e2);
@@ -109,9 +111,10 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
       [X, Y, Z] = apply(s{1}, X, Y, Z);
     end
     ell = dst.ellipsoid;
-    [lat, lon, h] = carttogeod(X, Y, Z, ell.a, ell.e2);
+    [lat, lon, h] = carttogeod(X, Y, Z, ell.a, ell.e2);  % lon = atan2(Y, X): within -pi..pi
     if dst.primemeridian ~= 0, lon = lon - dst.primemeridian; end
   end
+  wrapped = ~isempty(steps) && dst.primemeridian == 0;
   check_area(dst, lat, lon);
 
   % To TO's coordinates.
@@ -125,7 +128,7 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
       [x2, y2] = deal(y2, x2);
     end
   else
-    if min(lon(:)) < -pi || max(lon(:)) > pi
+    if ~wrapped && (min(lon(:)) < -pi || max(lon(:)) > pi)
       lon = mod(lon + pi, 2 * pi) - pi;
     end
     lat = lat * (180 / pi);
@@ -149,7 +152,7 @@ function [xout, yout] = project(crs, xin, yin, dir)
   p = crs.parameters;
   if crs.methodcode == 9815 && p{5} == pi / 2 && p{6} == pi / 2
     lonc = p{4}; ec = p{8};
-    if dir == 1, far = xin - lonc; else far = ec - xin; end
+    if dir == 1, far = xin - lonc; else far = xin - ec; end
     if p{3} < 0, far = -far; end
     far = far > 0;
     if dir == 1
