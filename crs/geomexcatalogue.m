@@ -32,14 +32,14 @@ function c = read_catalogue(file)
   starts = regexp(text, '^@', 'lineanchors');
   for k = 1:numel(starts) - 1
     block = text(starts(k):starts(k + 1) - 1);
-    newline = find(block == "\n", 1);
-    names = strsplit(block(2:newline - 1), "\t");
+    newline = find(block == char(10), 1);
+    names = strsplit(block(2:newline - 1), char(9));
     section = names{1};
     % Every field is read as text and numbers are converted by str2double, which rounds
     % correctly (textscan's %f does not always).
     ncol = numel(names) - 1;
-    fields = textscan(block(newline + 1:end), repmat('%s', 1, ncol), 'Delimiter', "\t", ...
-                      'Whitespace', '', 'EndOfLine', "\n", 'ReturnOnError', false);
+    fields = textscan(block(newline + 1:end), repmat('%s', 1, ncol), 'Delimiter', char(9), ...
+                      'Whitespace', '', 'EndOfLine', char(10), 'ReturnOnError', false);
     s = struct();
     for j = 2:numel(names)
       if formats.(section)(2 * j - 2) == 'f'

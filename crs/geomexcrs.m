@@ -49,8 +49,18 @@ function crs = geomexcrs(which)
     crs = which;
     return;
   end
-  c = geomexcatalogue();
+  % The CRSs built lately, by code: a repeated lookup is an index.
+  persistent recent_codes recent
+  if isempty(recent_codes), recent_codes = zeros(0, 1); recent = {}; end
   code = geomex_epsg_code(which);
+  if ~isempty(code)
+    k = find(recent_codes == code, 1);
+    if ~isempty(k)
+      crs = recent{k};
+      return;
+    end
+  end
+  c = geomexcatalogue();
   if isempty(code)
     if ~(ischar(which) && isrow(which))
       error('geomex:crs:class', 'geomexcrs: expected an EPSG code (27700, ''EPSG:27700'') or a CRS name');
@@ -60,11 +70,13 @@ function crs = geomexcrs(which)
   k = find(c.projected.code == code, 1);
   if ~isempty(k)
     crs = projected(c, k);
-    return;
+  else
+    k = find(c.geographic.code == code, 1);
+    if ~isempty(k), crs = geographic(c, k); end
   end
-  k = find(c.geographic.code == code, 1);
   if ~isempty(k)
-    crs = geographic(c, k);
+    recent_codes = [code; recent_codes(1:min(end, 63))];
+    recent = [{crs}, recent(1:min(end, 63))];
     return;
   end
   k = find(c.other.code == code, 1);

@@ -14,11 +14,11 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
   %
   %   from, to  the CRSs: EPSG codes (27700, 'EPSG:27700'), names, or structs from GEOMEXCRS
   %   x, y      the coordinates in FROM's axis order (matrices of the same number of elements;
-  %             the results take x's shape): grid coordinates in the CRS's unit (metres, feet,
-  %             ... : crs.unit), in its axis order (easting first for most; northing first where
-  %             EPSG defines it so, e.g. EPSG:2180... see geomexcrs(code).axes); geographic
-  %             coordinates in degrees (even for the CRSs EPSG defines in grads), longitude
-  %             counted from the CRS's prime meridian
+  %             the results take x's shape). Grid coordinates are in the CRS's unit (metres,
+  %             feet, ...: geomexcrs(code).unit) and its axis order, easting first for most but
+  %             northing first where EPSG defines it so (geomexcrs(code).axes, e.g. EPSG:3043).
+  %             Geographic coordinates are in degrees (also for the few CRSs EPSG defines in
+  %             grads), longitude counted from the CRS's prime meridian
   %   z         ellipsoidal heights in metres (optional; 0 when absent; a scalar applies to all)
   %   x2, y2    the coordinates in TO's axis order and units; z2 the ellipsoidal height on TO's
   %             ellipsoid (equal to z where no datum transformation is made)
@@ -36,9 +36,10 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
   %   point for datumpivot), not by negating the parameters, so a round trip returns the input
   %   to rounding.
   %
-  %   Transverse Mercator systems are projected with CYLGRID, a series about a millimetre
-  %   accurate within 3 degrees of the central meridian, a centimetre at 6 and decimetres at 10
-  %   (its inverse: about 5 cm at 3 to 6 degrees, metres beyond 10 degrees).
+  %   Transverse Mercator systems are projected with CYLGRID, the classical series, whose
+  %   accuracy falls away from the central meridian: against the exact projection over the
+  %   catalogue, forward within 1 mm up to 4 degrees, 9 mm at 6, 0.3 m at 10; back within 1 mm
+  %   up to 3 degrees, 3 mm at 4, 4 cm at 6, 1 m at 10 (see docs/crs.md).
   %
   %   Errors: geomex:transform:latitude (a geographic latitude outside -90..90 degrees:
   %   radians, or longitude first without 'AlwaysXY'), geomex:transform:size (x, y, z of
@@ -46,12 +47,12 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
   %   geomex:transform:option, geomex:transform:transformation (a code that does not join
   %   either CRS's datum to WGS 84), geomex:transform:none (no transformation known for a
   %   datum), and those of GEOMEXCRS. Points outside FROM's or TO's area of use give the warning
-  %   geomex:transform:area, once per call (turn it off with
-  %   warning('off', 'geomex:transform:area')).
+  %   geomex:transform:area, at most once per CRS per call, with the number of such points
+  %   (turn it off with warning('off', 'geomex:transform:area')).
   %
   %   Example (Ordnance Survey's point at Caister water tower, transformation EPSG:1314):
   %       [lat, lon] = geomextransform(27700, 4326, 651409.903, 313177.270)
-  %       % lat = 52.657978599, lon = 1.716051990 (WGS 84, to the transformation's 2 m)
+  %       % lat = 52.6579786, lon = 1.7160520 (WGS 84; EPSG:1314 is good to 2 m)
   %       [E, N] = geomextransform(4326, 27700, lat, lon)
   %
   %   See also GEOMEXCRS, GEOMEXELLIPSOID, GEODTOCART, CARTTOGEOD.
@@ -111,7 +112,11 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
       [X, Y, Z] = apply(s{1}, X, Y, Z);
     end
     ell = dst.ellipsoid;
-    [lat, lon, h] = carttogeod(X, Y, Z, ell.a, ell.e2);  % lon = atan2(Y, X): within -pi..pi
+    if nargout > 2  % lon = atan2(Y, X): within -pi..pi
+      [lat, lon, h] = carttogeod(X, Y, Z, ell.a, ell.e2);
+    else
+      [lat, lon] = carttogeod(X, Y, Z, ell.a, ell.e2);
+    end
     if dst.primemeridian ~= 0, lon = lon - dst.primemeridian; end
   end
   wrapped = ~isempty(steps) && dst.primemeridian == 0;

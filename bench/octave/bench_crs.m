@@ -52,15 +52,31 @@ printf('%-56s %8.2f ns/point\n', 'geomextransform(27700, 4326, E, N)', ns(3));
 printf('the layer over the module calls: %+.1f %%; over the user''s code: %+.1f %% (median of %d pairs)\n', ...
        over, over_user, runs);
 
-% Lookups after the first (which reads the catalogue).
-clear geomexcatalogue
+% The same cost accounted by Octave's profiler over 10 calls, which holds under load: the time
+% in the four modules against the time in everything else the call does (of which the zero
+% heights and the conversion to degrees are also in the user's code).
+profile off; profile clear; profile on;
+for r = 1:10, two(@() geomextransform(27700, 4326, E, N)); end
+profile off;
+T = profile('info').FunctionTable;
+names = {T.FunctionName}; self = [T.TotalTime];
+in_modules = sum(self(ismember(names, {'cylgrid', 'geodtocart', 'datumsimilarity', 'carttogeod'})));
+in_user_code = sum(self(ismember(names, {'zeros', 'binary *'})));
+rest = sum(self) - in_modules;
+printf('profiled: modules %.1f ms, the rest %.1f ms per call: %+.1f %% over the module calls, %+.1f %% beyond the user''s code\n', ...
+       in_modules / 10 * 1e3, rest / 10 * 1e3, rest / in_modules * 100, (rest - in_user_code) / in_modules * 100);
+
+% Lookups after the first (which reads the catalogue): of a code looked up lately (the last 64
+% are kept), of one that is not (cycling through 120 codes), and by a part of a name.
+clear geomexcatalogue geomexcrs
 tic; geomexcrs(27700); first = toc;
-codes = [27700 4326 32631 2056 31300 3035];
-codes = codes(ismember(codes, [geomexcatalogue().projected.code; geomexcatalogue().geographic.code]));
+m = 1000; tic; for r = 1:m, geomexcrs(27700); end; again = toc / m;
+codes = [32601:32660, 32701:32760];
 for c = codes, geomexcrs(c); end
-m = 200; tic; for r = 1:m, for c = codes, geomexcrs(c); end, end
-lookup = toc / (m * numel(codes));
-tic; for r = 1:m, geomexcrs('British National Grid'); end; byname = toc / m;
+tic; for r = 1:3, for c = codes, geomexcrs(c); end, end
+fresh = toc / (3 * numel(codes));
+m = 20; tic; for r = 1:m, geomexcrs('British National Grid'); end; byname = toc / m;
 printf('%-56s %8.1f ms\n', 'first lookup (reads crs/epsg.txt)', first * 1e3);
-printf('%-56s %8.3f ms\n', 'lookup by code, after the first', lookup * 1e3);
-printf('%-56s %8.3f ms\n', 'lookup by name part, after the first', byname * 1e3);
+printf('%-56s %8.3f ms\n', 'lookup by code, looked up lately', again * 1e3);
+printf('%-56s %8.3f ms\n', 'lookup by code, not looked up lately', fresh * 1e3);
+printf('%-56s %8.3f ms\n', 'lookup by a part of a name', byname * 1e3);

@@ -19,10 +19,10 @@ function write_catalogue(dir, out, proj_data_version)
           meta('EPSG.VERSION'), meta('EPSG.DATE'));
   fprintf(f, '# Debian proj-data %s (PROJ data %s).\n', proj_data_version, meta('PROJ_DATA.VERSION'));
   fprintf(f, '# Terms of use: the EPSG Dataset is owned by the International Association of Oil & Gas\n');
-  fprintf(f, '# Producers (IOGP) and used under its terms of use (https://epsg.org/terms-of-use.html).\n');
-  fprintf(f, '# This file holds a subset of the dataset with its parameters converted to other units\n');
-  fprintf(f, '# (radians, the CRS''s length unit, parts per million) and to the argument order of the\n');
-  fprintf(f, '# geomex functions; the full, authoritative dataset is at https://epsg.org.\n');
+  fprintf(f, '# Producers (IOGP) and is used here under its terms of use, https://epsg.org/terms-of-use.html.\n');
+  fprintf(f, '# This file is derived from it: a subset, with parameters converted to radians, the CRS''s\n');
+  fprintf(f, '# length unit and parts per million and put in the argument order of the geomex functions.\n');
+  fprintf(f, '# It is not the EPSG Dataset; the authoritative, current dataset is at https://epsg.org.\n');
   fprintf(f, '# Sections start with @name and a tab-separated header; fields are tab-separated.\n');
 
   % Ellipsoids: semi-major axis in metres, inverse flattening (Inf for a sphere; from the
