@@ -15,6 +15,7 @@ function crs = geomexcrs(which)
   %                              radians, lengths in the CRS's unit:
   %                                  [E, N] = feval(crs.function, lon, lat, crs.parameters{:}, 1)
   %     parameternames           the names of those arguments
+  %     centre                   which of them is the longitude the projection is centred on
   %     unit, unitname, metres   the CRS's length unit ('m', 'ft', 'ftUS', ...), metres per unit
   %     axes                     the axis directions in the CRS's own order, e.g. {'east',
   %                              'north'}, {'north', 'east'}; for a geographic CRS {'north',
