@@ -77,6 +77,10 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
   src = geomexcrs(from);
   dst = geomexcrs(to);
   shape = size(x);
+  if isempty(x)
+    x2 = zeros(shape); y2 = zeros(shape); z2 = zeros(shape);
+    return;
+  end
 
   % To longitude and latitude in radians on FROM's geographic CRS (from its prime meridian).
   if strcmp(src.kind, 'projected')
