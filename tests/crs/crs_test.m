@@ -148,6 +148,10 @@ function crs_test()
   geomextransform(4326, 27700, -2, 52);  % longitude first without AlwaysXY: off the area of use
   [~, id] = lastwarn();
   assert(id, 'geomex:transform:area');
+  lastwarn('');
+  geomextransform(4326, 27700, 52.6 * d, 1.7 * d);  % radians: inside the latitude guard, off the area
+  [~, id] = lastwarn();
+  assert(id, 'geomex:transform:area');
   state = warning('off', 'geomex:transform:area');
   lastwarn('');
   geomextransform(4326, 27700, -2, 52);
