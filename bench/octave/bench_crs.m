@@ -56,7 +56,7 @@ printf('the layer over the module calls: %+.1f %%; over the user''s code: %+.1f 
 % in the four modules against the time in everything else the call does (of which the zero
 % heights and the conversion to degrees are also in the user's code).
 profile off; profile clear; profile on;
-for r = 1:10, two(@() geomextransform(27700, 4326, E, N)); end
+for r = 1:10, [lat1, lon1] = geomextransform(27700, 4326, E, N); end
 profile off;
 T = profile('info').FunctionTable;
 names = {T.FunctionName}; self = [T.TotalTime];
