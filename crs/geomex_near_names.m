@@ -1,8 +1,9 @@
 function k = geomex_near_names(query, names, count)
   % GEOMEX_NEAR_NAMES  Indices of up to COUNT names in NAMES nearest to QUERY, best first: by the
-  %   number of QUERY's letter triples (within its words, case ignored) that each name holds.
+  %   number of QUERY's letter triples (within its words of two or more letters, case ignored)
+  %   that each name holds.
   %   For the suggestions in the CRS layer's errors.
-  words = regexp(lower(query), '[a-z0-9]+', 'match');
+  words = regexp(lower(query), '[a-z0-9]{2,}', 'match');
   lower_names = lower(names);
   score = zeros(numel(names), 1);
   for w = words
