@@ -14,7 +14,7 @@ function crs_proj_test()
   %   - EPSG:23700 (HD72 / EOV): 5 cm: skewgrid puts its centre 4.3 cm east of (ec, nc) when
   %     alphac is 90 degrees (the arcsine of G tan(gamma0) at 1 places the natural origin);
   %   - EPSG:31300 (BD72 / Belge Lambert 72) is left out: PROJ's definition of the Belgium
-  %     method misses the grid's 29.2985" turn (745 m); crs_test checks it against its
+  %     method misses the grid's 29.2985" turn (about 750 m); crs_test checks it against its
   %     published example;
   %   - Lambert Conic Conformal (West Orientated), which PROJ lacks, is checked against PROJ's
   %     lcc with the easting mirrored about the false easting (an affine step).
