@@ -35,6 +35,11 @@ function package_results (file)
     forward = call (2, f, (lon0 + 6*t)*d, (lat0 + 5*fliplr (t))*d, p{:}, 1);
     r.(func2str (f)) = [forward, call(2, f, forward{:}, p{:}, 0)];
   end
+  % The coordinate reference system layer, where the package has one: British National Grid
+  % points to WGS 84 through every step of it (inverse projection, datum shift, geodetic).
+  if (exist ("geomextransform", "file"))
+    r.geomextransform = call (2, @geomextransform, 27700, 4326, 400000 + 2e5*t, 300000 + 4e5*t);
+  end
   save ("-binary", file, "r");
 end
 

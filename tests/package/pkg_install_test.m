@@ -1,7 +1,8 @@
-function pkg_install_test (tarball, work)
+function pkg_install_test (tarball, work, crs)
   % geomex as a user gets it: the package installed with pkg (into WORK, never the user's own
   % package folders), loaded, each function's own tests, its help and the overview, the module
-  % found by `which`, a refused call, the demo of one function; then uninstalled.
+  % found by `which`, a refused call, the demo of one function, the CRS layer where CRS is true;
+  % then uninstalled.
   % Exits 0 when every check passes.
   try
     isolate (work);
@@ -26,6 +27,12 @@ function pkg_install_test (tarball, work)
       assert (! isempty (strfind (overview, [f " "])), "help geomex does not list %s", f);
       assert (! isempty (strfind (regexprep (overview, '\s+', ' '), summary)), ...
               "help geomex does not give the summary of %s", f);
+    end
+    % The coordinate reference system layer, where the tree has one, comes from the package.
+    if (nargin > 2 && crs)
+      w = which ("geomextransform");
+      assert (strncmp (w, work, numel (work)), "which geomextransform: %s, not the package's", w);
+      assert (! isempty (strfind (overview, "geomextransform")), "help geomex does not list geomextransform");
     end
     text = evalc ("help cylgrid");
     assert (! isempty (strfind (text, "Transverse Mercator")) && ! isempty (strfind (text, "Example")), ...

@@ -54,15 +54,17 @@ refused geomex-no-such-compiler g++
 refused "$work/bin/g++-without-headers" libxsimd-dev
 
 echo "== 3. pkg install, load, test, help, which, demo, uninstall"
-run_octave --path "$here" --eval "pkg_install_test ('$tarball', '$work')"
+crs=false crs_path=()
+if [ -d "$source/crs" ]; then crs=true crs_path=(--path "$source/crs"); fi
+run_octave --path "$here" --eval "pkg_install_test ('$tarball', '$work', $crs)"
 
 echo "== 4. the package's modules and the build's give the same bits"
-run_octave --path "$here" --path "$modules" --eval "
+run_octave --path "$here" --path "$modules" "${crs_path[@]}" --eval "
   package_results ('$work/build.bin');
   p = load ('$work/package.bin'); b = load ('$work/build.bin');
   bits = @(c) cellfun (@(x) typecast (x(:), 'uint64'), c, 'UniformOutput', false);
   names = fieldnames (b.r);
-  assert (numel (names), 13);
+  assert (numel (names), 13 + $crs);
   assert (isequal (sort (names), sort (fieldnames (p.r))));
   for k = 1:numel (names)
     if (! isequal (bits (p.r.(names{k})), bits (b.r.(names{k}))))
