@@ -4,10 +4,10 @@
 // Here the host's C API is at hand, so the checks the six operations cannot express are made
 // before the call is forwarded: every argument read must be a full double matrix with at most
 // 2^31 - 1 elements. A complex one contributes its real part, under either C API: the separate
-// complex one (mxGetPr is the real part) and the interleaved one (MX_HAS_INTERLEAVED_COMPLEX,
-// where the real parts are every second double and mxGetPr refuses a complex matrix). The host gives a module only
-// max(1, nargout) result slots, so MEXFUNCTION fills a local set of slots, the host gets those
-// it has room for, and the rest are destroyed.
+// complex one (mxGetPr is the real part) and the interleaved one (MX_HAS_INTERLEAVED_COMPLEX:
+// the real parts are every second double, and mxGetPr refuses a complex matrix).
+// The host gives a module only max(1, nargout) result slots, so MEXFUNCTION fills a local set
+// of slots, the host gets those it has room for, and the rest are destroyed.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
