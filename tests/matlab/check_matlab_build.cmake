@@ -49,6 +49,9 @@ if(at EQUAL -1)
 endif()
 
 cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+if(jobs GREATER 8)
+  set(jobs 8)
+endif()
 run("build" ${CMAKE_COMMAND} --build ${build} -j ${jobs})
 
 # The binding is compiled as matlab_add_mex compiles it; MATLAB's version file without our
