@@ -8,10 +8,13 @@
 # installed modules are then run by the Octave tests (tests/CMakeLists.txt).
 #
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -DXSIMD_INCLUDE_DIR=... -DOCTAVE_MEX_H=...
-#         -DOCTAVE_LIBRARY=... -DNM=... -P check_matlab_build.cmake
+#         -DOCTAVE_LIBRARY=... -DNM=... [-DAPI=R2018a] -P check_matlab_build.cmake
 
 set(version 9.14)  # R2023a: every option of matlab_add_mex for a current release applies
-set(api R2017b)
+set(api R2017b)  # the build's default
+if(API)
+  set(api ${API})
+endif()
 set(root ${WORK_DIR}/root)
 set(build ${WORK_DIR}/build)
 set(prefix ${WORK_DIR}/prefix)
@@ -76,8 +79,12 @@ run("nm" ${NM} -D --defined-only ${build}/matlab/geodtocart.mex)
 string(REGEX MATCHALL "[ \t][A-Za-z][ \t]+[A-Za-z_][A-Za-z0-9_]*" exports "${out}")
 list(TRANSFORM exports REPLACE "^[ \t][A-Za-z][ \t]+" "")
 list(SORT exports)
-if(NOT exports STREQUAL "mexFunction;mexfilerequiredapiversion")
-  message(FATAL_ERROR "geodtocart.mex exports ${exports}, not mexFunction;mexfilerequiredapiversion")
+set(expected mexFunction mexfilerequiredapiversion)
+if(api STREQUAL "R2018a")
+  list(PREPEND expected __mx_has_interleaved_complex__)  # the installation's version file, for Octave
+endif()
+if(NOT exports STREQUAL expected)
+  message(FATAL_ERROR "geodtocart.mex exports ${exports}, not ${expected}")
 endif()
 
 run("install" ${CMAKE_COMMAND} --install ${build})
