@@ -1,9 +1,10 @@
 // The mathematical functions a per-element body calls, for double and for SIMD batches alike:
 // std's functions for double, the vector-math library's for batches (all keep NaN and infinity
 // semantics; the project never builds with -ffast-math), except where the library's are wrong:
-// log, exp and atan2 mend its values at the ends of their ranges, and pow and cbrt are the
-// project's own. Every instruction set gives the same bits for each of them; their errors
-// against a high-precision reference are in docs/accuracy.md.
+// log mends its subnormal arguments, exp its results near the ends of the range, atan2 its zeros
+// and infinities, and pow and cbrt are the project's own. Every SIMD instruction set gives the
+// same bits for each of them; their errors against a high-precision reference are in
+// docs/accuracy.md.
 #ifndef GEOMEX_GATEWAY_VMATH_H
 #define GEOMEX_GATEWAY_VMATH_H
 

@@ -145,6 +145,7 @@ std::vector<Function> functions() {
     std::vector<Case> wide;  // every finite double, signed, and the edges
     for (int i = 0; i < 20000; ++i) wide.push_back({s.bits(false), 1.0});
     for (int i = 0; i < 5000; ++i) wide.push_back({s.log_uniform(-8, 8, true), 1.0});
+    for (int i = 0; i < 2000; ++i) wide.push_back({s.log_uniform(-1074, -1022, true), 1.0});
     add_edges(wide);
     fs.push_back({"atan", F::atan, one(mpfr_atan), wide, 4});
     fs.push_back({"cbrt", F::cbrt, one(mpfr_cbrt), wide, 4});
@@ -187,6 +188,7 @@ std::vector<Function> functions() {
     for (int i = 0; i < 20000; ++i) log.push_back({s.bits(true), 1.0});
     for (int i = 0; i < 5000; ++i) log.push_back({1 + s.log_uniform(-53, -1, true), 1.0});
     for (int i = 0; i < 5000; ++i) log.push_back({s.uniform(0.5, 2.0), 1.0});
+    for (int i = 0; i < 2000; ++i) log.push_back({s.log_uniform(-1074, -1022, false), 1.0});
     add_edges(log);
     fs.push_back({"log", F::log, one(mpfr_log), log, 4});
 
@@ -214,6 +216,20 @@ std::vector<Function> functions() {
         pow.push_back({x, std::fabs(y) < 1e17 ? y : 3.0});
     }
     for (int i = 0; i < 10000; ++i) pow.push_back({s.uniform(0.0, 10.0), s.uniform(-10.0, 10.0)});
+    for (int i = 0; i < 2000; ++i) {
+        const double x = s.log_uniform(-1074, -1022, false);
+        pow.push_back({x, s.uniform(-745.2, 709.8) / std::log(x)});
+    }
+    // Next to overflow and to the rounding of the result to a subnormal or to zero.
+    for (double x : {2.0, 0.5, 10.0, M_E, 1.0000001, 7e-300}) {
+        for (double t : {709.782712893384, -708.3964185322641, -744.4400719213812, -745.1332191019412}) {
+            double y = t / std::log(x);
+            for (int j = 0; j < 8; ++j) y = std::nextafter(y, -inf);
+            for (int j = 0; j < 16; ++j, y = std::nextafter(y, inf)) pow.push_back({x, y});
+        }
+    }
+    for (double y : {1024.0, 1023.9999999999999, -1074.0, -1074.5, -1075.0, -1074.9999999999998})
+        pow.push_back({2.0, y}), pow.push_back({-2.0, y}), pow.push_back({0.5, -y});
     std::vector<double> pow_edges = edges;
     for (double v : {1.5, 0.25, 4.0, 9007199254740992.0, 9007199254740994.0, 4503599627370497.0,
                      18014398509481984.0, 1 - 0x1p-53, 1 + 0x1p-52, 1e20, 1e-20})
@@ -237,8 +253,9 @@ struct Worst {
     double got = 0;
 };
 
-// The worst error of `f` on instruction set `isa`, given the exact values.
-Worst worst_error(const Function& f, geomex::Isa isa, const std::vector<Mp>& exact) {
+// The worst error of `f` on instruction set `isa`, given the exact values; `got` its results.
+Worst worst_error(const Function& f, geomex::Isa isa, const std::vector<Mp>& exact,
+                  std::vector<double>& got_all) {
     const std::int32_t n = static_cast<std::int32_t>(f.args.size());
     checks::Columns in(2);
     for (const Case& c : f.args) in[0].push_back(c.x), in[1].push_back(c.y);
@@ -251,6 +268,7 @@ Worst worst_error(const Function& f, geomex::Isa isa, const std::vector<Mp>& exa
     geomex::force_isa(isa);
     const checks::Columns out = checks::run(routine, in, F::nout, n);
     geomex::unforce_isa();
+    got_all = out[static_cast<std::size_t>(f.out)];
     Worst w;
     for (std::int32_t i = 0; i < n; ++i) {
         const double got = out[static_cast<std::size_t>(f.out)][static_cast<std::size_t>(i)];
@@ -272,12 +290,26 @@ TEST(VmathMpfr, UlpErrorOnEveryInstructionSet) {
         std::vector<Mp> exact(f.args.size());
         for (std::size_t i = 0; i < f.args.size(); ++i) f.reference(exact[i].v, f.args[i].x, f.args[i].y);
         std::printf("| %s | %zu |", f.name, f.args.size());
+        std::vector<double> first_simd;
         for (geomex::Isa isa : isas) {
-            const Worst w = worst_error(f, isa, exact);
+            std::vector<double> got;
+            const Worst w = worst_error(f, isa, exact, got);
             std::printf(" %.2f |", w.ulp);
-            if (isa != geomex::Isa::scalar) {
-                EXPECT_LE(w.ulp, f.bound) << geomex::isa_name(isa) << ": " << f.name << "(" << w.at.x
-                                          << ", " << w.at.y << ") = " << w.got;
+            if (isa == geomex::Isa::scalar) continue;
+            EXPECT_LE(w.ulp, f.bound) << geomex::isa_name(isa) << ": " << f.name << "(" << w.at.x
+                                      << ", " << w.at.y << ") = " << w.got;
+            // Every SIMD instruction set gives the same bits (NaN payloads aside).
+            if (first_simd.empty()) {
+                first_simd = got;
+                continue;
+            }
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                if (!(std::isnan(got[i]) && std::isnan(first_simd[i])) && !checks::same_bits(got[i], first_simd[i])) {
+                    ADD_FAILURE() << geomex::isa_name(isa) << ": " << f.name << "(" << f.args[i].x << ", "
+                                  << f.args[i].y << ") = " << got[i] << ", not " << first_simd[i]
+                                  << " as on " << geomex::isa_name(isas[1]);
+                    break;
+                }
             }
         }
         std::printf("\n");
