@@ -251,7 +251,7 @@ inline void log_hi_lo(const B& ax, B& hi, B& lo) {
 // Special values: x^+-0 = 1 and 1^y = 1 for every x and y, NaN included; otherwise a NaN gives
 // NaN. (+-0)^y is +-0 for odd integer y > 0, +0 for other y > 0, +-Inf for odd integer y < 0 and
 // +Inf for other y < 0 (y = -Inf included). x^(+-Inf) is +0 or +Inf by whether |x| < 1 and the
-// sign of y, (-1)^(+-Inf) = 1. (-Inf)^y = (-0)^-y. A finite x < 0 with finite non-integer y
+// sign of y, (-1)^(+-Inf) = 1. (+-Inf)^y = (+-0)^-y. A finite x < 0 with finite non-integer y
 // gives NaN; with integer y, (-x)^y with the sign of x for odd y (every |y| >= 2^53 is even).
 template <class A>
 inline xsimd::batch<double, A> pow(const xsimd::batch<double, A>& x, const xsimd::batch<double, A>& y) {
@@ -272,6 +272,8 @@ inline xsimd::batch<double, A> pow(const xsimd::batch<double, A>& x, const xsimd
 
     const auto low = h < -700.0;
     const auto high = h > 700.0;
+    // Beyond +-800 the result is 0 or Inf all the same; the clamp keeps exp's argument where its
+    // conversion to a power of two is in range.
     const B hc = xsimd::min(xsimd::max(h, B(-800.0)), B(800.0));
     const B eh = exp(hc + select(low, B(c_low), select(high, B(-c_high), B(0.0))));
     B magnitude = (eh + eh * l) * select(low, B(f_low), select(high, B(f_high), B(1.0)));

@@ -125,8 +125,13 @@ std::vector<Function> functions() {
         double x = k * (M_PI / 2);
         for (int j = 0; j < 3; ++j, x = std::nextafter(x, inf)) trig.push_back({x, 1.0});
     }
-    for (double x = std::ldexp(M_PI / 2, 19), j = 0; j < 8; ++j, x = std::nextafter(x, inf))
-        trig.push_back({std::nextafter(x, 0.0) , 1.0}), trig.push_back({-x, 1.0});
+    // The switch between the reductions, at 2^19 pi/2.
+    double x = std::ldexp(M_PI / 2, 19);
+    for (int j = 0; j < 4; ++j) x = std::nextafter(x, 0.0);
+    for (int j = 0; j < 8; ++j, x = std::nextafter(x, inf)) {
+        trig.push_back({x, 1.0});
+        trig.push_back({-x, 1.0});
+    }
     add_edges(trig);
     fs.push_back({"sin", F::sin, one(mpfr_sin), trig, 4});
     fs.push_back({"cos", F::cos, one(mpfr_cos), trig, 4});
@@ -137,7 +142,10 @@ std::vector<Function> functions() {
     std::vector<Case> asin;
     for (int i = 0; i < 20000; ++i) asin.push_back({s.uniform(-1.0, 1.0), 1.0});
     for (int i = 0; i < 5000; ++i) asin.push_back({s.log_uniform(-1074, 0, true), 1.0});
-    for (int k = 1; k <= 53; ++k) asin.push_back({1 - std::ldexp(1.0, -k), 1.0}), asin.push_back({-1 + std::ldexp(1.0, -k), 1.0});
+    for (int k = 1; k <= 53; ++k) {
+        asin.push_back({1 - std::ldexp(1.0, -k), 1.0});
+        asin.push_back({-1 + std::ldexp(1.0, -k), 1.0});
+    }
     asin.push_back({std::nextafter(1.0, 2.0), 1.0});
     add_edges(asin);
     fs.push_back({"asin", F::asin, one(mpfr_asin), asin, 4});
@@ -149,10 +157,11 @@ std::vector<Function> functions() {
     add_edges(wide);
     fs.push_back({"atan", F::atan, one(mpfr_atan), wide, 4});
     fs.push_back({"cbrt", F::cbrt, one(mpfr_cbrt), wide, 4});
-    {
-        std::vector<Case> cubes = wide;
-        for (int k = 1; k < 3000; ++k) cubes.push_back({double(k) * k * k, 1.0}), cubes.push_back({-std::ldexp(double(k) * k * k, -1074 + 3 * (k % 100)), 1.0});
-        fs.back().args = cubes;
+    // Exact cubes, normal and subnormal.
+    for (int k = 1; k < 3000; ++k) {
+        const double cube = double(k) * k * k;
+        fs.back().args.push_back({cube, 1.0});
+        fs.back().args.push_back({-std::ldexp(cube, -1074 + 3 * (k % 100)), 1.0});
     }
 
     std::vector<Case> atan2;
