@@ -242,7 +242,7 @@ inline void log_hi_lo(const B& ax, B& hi, B& lo) {
 
 }  // namespace detail
 
-// x^y, as C99 (Annex F) gives it, within 2 ulp (docs/accuracy.md). |x|^y = e^(y ln|x|) with
+// x^y, as C99 (Annex F) gives it, to about 2 ulp (docs/accuracy.md). |x|^y = e^(y ln|x|) with
 // ln|x| and the product in double-double: the library's e^(y ln x) in plain double is off by
 // |y ln x| 2^-53 relative, up to a thousand ulp where the result nears the ends of the range.
 // e^(h + l) = e^h (1 + l); near the ends e^h is taken shifted, as exp does, so that 1 + l is

@@ -9,7 +9,22 @@ namespace geomex {
 
 struct VmathFunctions {
     // The result slots, in order.
-    enum Out { sin, cos, tan, asin, atan, atan2, exp, log, pow, cbrt, sqrt, sincos_s, sincos_c, count };
+    enum Out {
+        sin,
+        cos,
+        tan,
+        asin,
+        atan,
+        atan2,
+        exp,
+        log,
+        pow,
+        cbrt,
+        sqrt,
+        sincos_s,
+        sincos_c,
+        count
+    };
     static constexpr int nin = 2;
     static constexpr int nout = count;
     template <class V>

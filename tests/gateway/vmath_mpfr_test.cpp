@@ -104,9 +104,9 @@ Reference one(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
     };
 }
 
-const std::vector<double> edges = {0.0, -0.0, tiny, -tiny, 1e-310, -1e-310, dmin, -dmin,
-                                   1e-300, 0.5, -0.5, 1.0, -1.0, 2.0, -2.0, 3.0, 1e300, -1e300,
-                                   dmax, -dmax, inf, -inf, nan};
+const std::vector<double> edges = {0.0,    -0.0,   tiny, -tiny, 1e-310, -1e-310, dmin, -dmin,
+                                   1e-300, 0.5,    -0.5, 1.0,   -1.0,   2.0,     -2.0, 3.0,
+                                   1e300,  -1e300, dmax, -dmax, inf,    -inf,    nan};
 
 std::vector<Function> functions() {
     Sampler s;
@@ -185,7 +185,8 @@ std::vector<Function> functions() {
     for (int i = 0; i < 20000; ++i) exp.push_back({s.uniform(-746.0, 710.0), 1.0});
     for (int i = 0; i < 10000; ++i) exp.push_back({s.uniform(-1.0, 1.0), 1.0});
     for (int i = 0; i < 5000; ++i) exp.push_back({s.log_uniform(-1074, 9.5, true), 1.0});
-    for (double t : {-745.1332191019412, -708.3964185322641, -700.0, 700.0, 709.436, 709.782712893384}) {
+    for (double t :
+         {-745.1332191019412, -708.3964185322641, -700.0, 700.0, 709.436, 709.782712893384}) {
         double x = t;
         for (int j = 0; j < 20; ++j) x = std::nextafter(x, -inf);
         for (int j = 0; j < 40; ++j, x = std::nextafter(x, inf)) exp.push_back({x, 1.0});
@@ -231,7 +232,8 @@ std::vector<Function> functions() {
     }
     // Next to overflow and to the rounding of the result to a subnormal or to zero.
     for (double x : {2.0, 0.5, 10.0, M_E, 1.0000001, 7e-300}) {
-        for (double t : {709.782712893384, -708.3964185322641, -744.4400719213812, -745.1332191019412}) {
+        for (double t :
+             {709.782712893384, -708.3964185322641, -744.4400719213812, -745.1332191019412}) {
             double y = t / std::log(x);
             for (int j = 0; j < 8; ++j) y = std::nextafter(y, -inf);
             for (int j = 0; j < 16; ++j, y = std::nextafter(y, inf)) pow.push_back({x, y});
@@ -268,7 +270,8 @@ Worst worst_error(const Function& f, geomex::Isa isa, const std::vector<Mp>& exa
     const std::int32_t n = static_cast<std::int32_t>(f.args.size());
     checks::Columns in(2);
     for (const Case& c : f.args) in[0].push_back(c.x), in[1].push_back(c.y);
-    const checks::Routine routine = [](const checks::Columns& c, checks::Columns& out, std::int32_t n) {
+    const checks::Routine routine = [](const checks::Columns& c, checks::Columns& out,
+                                       std::int32_t n) {
         const double* x[] = {c[0].data(), c[1].data()};
         double* y[F::nout];
         for (int k = 0; k < F::nout; ++k) y[k] = out[static_cast<std::size_t>(k)].data();
@@ -297,7 +300,8 @@ TEST(VmathMpfr, UlpErrorOnEveryInstructionSet) {
     for (const Function& f : functions()) {
         SCOPED_TRACE(f.name);
         std::vector<Mp> exact(f.args.size());
-        for (std::size_t i = 0; i < f.args.size(); ++i) f.reference(exact[i].v, f.args[i].x, f.args[i].y);
+        for (std::size_t i = 0; i < f.args.size(); ++i)
+            f.reference(exact[i].v, f.args[i].x, f.args[i].y);
         std::printf("| %s | %zu |", f.name, f.args.size());
         std::vector<double> first_simd;
         for (geomex::Isa isa : isas) {
@@ -313,10 +317,11 @@ TEST(VmathMpfr, UlpErrorOnEveryInstructionSet) {
                 continue;
             }
             for (std::size_t i = 0; i < got.size(); ++i) {
-                if (!(std::isnan(got[i]) && std::isnan(first_simd[i])) && !checks::same_bits(got[i], first_simd[i])) {
-                    ADD_FAILURE() << geomex::isa_name(isa) << ": " << f.name << "(" << f.args[i].x << ", "
-                                  << f.args[i].y << ") = " << got[i] << ", not " << first_simd[i]
-                                  << " as on " << geomex::isa_name(isas[1]);
+                if (!(std::isnan(got[i]) && std::isnan(first_simd[i])) &&
+                    !checks::same_bits(got[i], first_simd[i])) {
+                    ADD_FAILURE() << geomex::isa_name(isa) << ": " << f.name << "(" << f.args[i].x
+                                  << ", " << f.args[i].y << ") = " << got[i] << ", not "
+                                  << first_simd[i] << " as on " << geomex::isa_name(isas[1]);
                     break;
                 }
             }
@@ -333,31 +338,50 @@ TEST(VmathMpfr, PowAndCbrtSpecialValues) {
     };
     const double big_even = 18014398509481984.0;  // 2^54
     const std::vector<Expect> cases = {
-        {F::pow, 0.0, nan, nan},         {F::pow, -0.0, nan, nan},
-        {F::pow, -inf, 0.5, inf},        {F::pow, -inf, -0.5, 0.0},
-        {F::pow, -inf, 3.0, -inf},       {F::pow, -inf, -3.0, -0.0},
-        {F::pow, -inf, 2.0, inf},        {F::pow, -inf, -2.0, 0.0},
+        {F::pow, 0.0, nan, nan},
+        {F::pow, -0.0, nan, nan},
+        {F::pow, -inf, 0.5, inf},
+        {F::pow, -inf, -0.5, 0.0},
+        {F::pow, -inf, 3.0, -inf},
+        {F::pow, -inf, -3.0, -0.0},
+        {F::pow, -inf, 2.0, inf},
+        {F::pow, -inf, -2.0, 0.0},
         {F::pow, -(1 + 0x1p-52), big_even, std::pow(1 + 0x1p-52, big_even)},  // even: positive
         {F::pow, -(1 - 0x1p-53), big_even, std::pow(1 - 0x1p-53, big_even)},
-        {F::pow, -2.0, big_even, inf},   {F::pow, -0.5, big_even, 0.0},
-        {F::pow, -1e-300, 3.0, -0.0},    {F::pow, -1e-300, -3.0, -inf},
-        {F::pow, -1e-300, 2.0, 0.0},     {F::pow, 0.0, -inf, inf},
-        {F::pow, -0.0, -inf, inf},       {F::pow, -0.0, -3.0, -inf},
-        {F::pow, -0.0, 3.0, -0.0},       {F::pow, -0.0, 0.5, 0.0},
-        {F::pow, -1.0, inf, 1.0},        {F::pow, -1.0, -inf, 1.0},
-        {F::pow, 1.0, nan, 1.0},         {F::pow, nan, -0.0, 1.0},
-        {F::pow, -2.0, 0.5, nan},        {F::pow, 2.0, -1074.0, tiny},
-        {F::pow, 2.0, 1023.0, 0x1p1023}, {F::pow, 0x1p-537, 2.0, 0x1p-1074},
-        {F::pow, 0.5, 1074.0, tiny},     {F::pow, 0.5, 1076.0, 0.0},
+        {F::pow, -2.0, big_even, inf},
+        {F::pow, -0.5, big_even, 0.0},
+        {F::pow, -1e-300, 3.0, -0.0},
+        {F::pow, -1e-300, -3.0, -inf},
+        {F::pow, -1e-300, 2.0, 0.0},
+        {F::pow, 0.0, -inf, inf},
+        {F::pow, -0.0, -inf, inf},
+        {F::pow, -0.0, -3.0, -inf},
+        {F::pow, -0.0, 3.0, -0.0},
+        {F::pow, -0.0, 0.5, 0.0},
+        {F::pow, -1.0, inf, 1.0},
+        {F::pow, -1.0, -inf, 1.0},
+        {F::pow, 1.0, nan, 1.0},
+        {F::pow, nan, -0.0, 1.0},
+        {F::pow, -2.0, 0.5, nan},
+        {F::pow, 2.0, -1074.0, tiny},
+        {F::pow, 2.0, 1023.0, 0x1p1023},
+        {F::pow, 0x1p-537, 2.0, 0x1p-1074},
+        {F::pow, 0.5, 1074.0, tiny},
+        {F::pow, 0.5, 1076.0, 0.0},
         {F::pow, 10.0, 308.25, std::pow(10.0, 308.25)},  // above e^709.43
-        {F::cbrt, inf, 0, inf},          {F::cbrt, -inf, 0, -inf},
-        {F::cbrt, -0.0, 0, -0.0},        {F::cbrt, 0.0, 0, 0.0},
-        {F::cbrt, nan, 0, nan},          {F::cbrt, 0x1p-1074, 0, 0x1p-358},
-        {F::cbrt, -0x1p-1073, 0, -std::cbrt(0x1p-1073)}, {F::cbrt, 27e-312, 0, std::cbrt(27e-312)},
+        {F::cbrt, inf, 0, inf},
+        {F::cbrt, -inf, 0, -inf},
+        {F::cbrt, -0.0, 0, -0.0},
+        {F::cbrt, 0.0, 0, 0.0},
+        {F::cbrt, nan, 0, nan},
+        {F::cbrt, 0x1p-1074, 0, 0x1p-358},
+        {F::cbrt, -0x1p-1073, 0, -std::cbrt(0x1p-1073)},
+        {F::cbrt, 27e-312, 0, std::cbrt(27e-312)},
     };
     checks::Columns in(2);
     for (const Expect& c : cases) in[0].push_back(c.x), in[1].push_back(c.y);
-    const checks::Routine routine = [](const checks::Columns& c, checks::Columns& out, std::int32_t n) {
+    const checks::Routine routine = [](const checks::Columns& c, checks::Columns& out,
+                                       std::int32_t n) {
         const double* x[] = {c[0].data(), c[1].data()};
         double* y[F::nout];
         for (int k = 0; k < F::nout; ++k) y[k] = out[static_cast<std::size_t>(k)].data();
@@ -366,18 +390,22 @@ TEST(VmathMpfr, PowAndCbrtSpecialValues) {
     for (geomex::Isa isa : checks::isas()) {
         geomex::force_isa(isa);
         SCOPED_TRACE(geomex::isa_name(isa));
-        const checks::Columns out = checks::run(routine, in, F::nout, static_cast<std::int32_t>(cases.size()));
+        const checks::Columns out =
+            checks::run(routine, in, F::nout, static_cast<std::int32_t>(cases.size()));
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const Expect& c = cases[i];
             const double got = out[static_cast<std::size_t>(c.out)][i];
-            SCOPED_TRACE(testing::Message() << (c.out == F::pow ? "pow(" : "cbrt(") << c.x << ", " << c.y << ")");
+            SCOPED_TRACE(testing::Message()
+                         << (c.out == F::pow ? "pow(" : "cbrt(") << c.x << ", " << c.y << ")");
             if (std::isnan(c.want)) {
                 EXPECT_TRUE(std::isnan(got)) << got;
             } else if (c.want == 0 || std::isinf(c.want)) {
                 EXPECT_EQ(got, c.want);
                 EXPECT_EQ(std::signbit(got), std::signbit(c.want)) << got;
             } else {
-                EXPECT_NEAR(got, c.want, 4 * (std::nextafter(std::fabs(c.want), inf) - std::fabs(c.want))) << got;
+                EXPECT_NEAR(got, c.want,
+                            4 * (std::nextafter(std::fabs(c.want), inf) - std::fabs(c.want)))
+                    << got;
             }
         }
     }
