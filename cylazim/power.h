@@ -7,8 +7,8 @@
 // makes for zero, negative, unit and subnormal bases and integer exponents, which none of these
 // exponents needs: a zero base still gives 0 (y > 0), a unit base 1, an infinite base Inf, a NaN
 // base NaN. Its error is that of exp plus |y ln x| 2^-53 relative, from the rounding of the
-// product (vmath::pow, within about 2 ulp for every |y ln x|, takes 1.7 times as long). The
-// scalar path is std::pow.
+// product (vmath::pow is within about 2 ulp for every |y ln x|, at the price of double-double
+// arithmetic). The scalar path is std::pow.
 #ifndef GEOMEX_CYLAZIM_POWER_H
 #define GEOMEX_CYLAZIM_POWER_H
 
