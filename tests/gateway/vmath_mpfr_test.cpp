@@ -7,12 +7,14 @@
 // from the exact one counts as an infinite error, except an infinity where the exact value
 // rounds to one. Printed as the table of docs/accuracy.md:
 //     build/tests/vmath_mpfr_test --gtest_filter='*Ulp*'
+// GEOMEX_VMATH_SAMPLES=k multiplies the number of random arguments by k.
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -108,6 +110,12 @@ const std::vector<double> edges = {0.0,    -0.0,   tiny, -tiny, 1e-310, -1e-310,
                                    1e-300, 0.5,    -0.5, 1.0,   -1.0,   2.0,     -2.0, 3.0,
                                    1e300,  -1e300, dmax, -dmax, inf,    -inf,    nan};
 
+// How many random arguments: n times GEOMEX_VMATH_SAMPLES (1 if unset).
+int samples(int n) {
+    const char* k = std::getenv("GEOMEX_VMATH_SAMPLES");
+    return k && std::atoi(k) > 0 ? n * std::atoi(k) : n;
+}
+
 std::vector<Function> functions() {
     Sampler s;
     std::vector<Function> fs;
@@ -118,9 +126,10 @@ std::vector<Function> functions() {
     // sin, cos, tan, sincos: around the origin, every magnitude up to DBL_MAX (both argument
     // reductions and the switch between them at 2^19 pi/2), and next to multiples of pi/2.
     std::vector<Case> trig;
-    for (int i = 0; i < 20000; ++i) trig.push_back({s.uniform(-7.0, 7.0), 1.0});
-    for (int i = 0; i < 20000; ++i) trig.push_back({s.log_uniform(-30, 1023.9, true), 1.0});
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < samples(20000); ++i) trig.push_back({s.uniform(-7.0, 7.0), 1.0});
+    for (int i = 0; i < samples(20000); ++i)
+        trig.push_back({s.log_uniform(-30, 1023.9, true), 1.0});
+    for (int i = 0; i < samples(2000); ++i) {
         const double k = std::floor(s.log_uniform(0, 25, false));
         double x = k * (M_PI / 2);
         for (int j = 0; j < 3; ++j, x = std::nextafter(x, inf)) trig.push_back({x, 1.0});
@@ -140,8 +149,8 @@ std::vector<Function> functions() {
     fs.push_back({"sincos (cosine)", F::sincos_c, one(mpfr_cos), trig, 4});
 
     std::vector<Case> asin;
-    for (int i = 0; i < 20000; ++i) asin.push_back({s.uniform(-1.0, 1.0), 1.0});
-    for (int i = 0; i < 5000; ++i) asin.push_back({s.log_uniform(-1074, 0, true), 1.0});
+    for (int i = 0; i < samples(20000); ++i) asin.push_back({s.uniform(-1.0, 1.0), 1.0});
+    for (int i = 0; i < samples(5000); ++i) asin.push_back({s.log_uniform(-1074, 0, true), 1.0});
     for (int k = 1; k <= 53; ++k) {
         asin.push_back({1 - std::ldexp(1.0, -k), 1.0});
         asin.push_back({-1 + std::ldexp(1.0, -k), 1.0});
@@ -151,9 +160,10 @@ std::vector<Function> functions() {
     fs.push_back({"asin", F::asin, one(mpfr_asin), asin, 4});
 
     std::vector<Case> wide;  // every finite double, signed, and the edges
-    for (int i = 0; i < 20000; ++i) wide.push_back({s.bits(false), 1.0});
-    for (int i = 0; i < 5000; ++i) wide.push_back({s.log_uniform(-8, 8, true), 1.0});
-    for (int i = 0; i < 2000; ++i) wide.push_back({s.log_uniform(-1074, -1022, true), 1.0});
+    for (int i = 0; i < samples(20000); ++i) wide.push_back({s.bits(false), 1.0});
+    for (int i = 0; i < samples(5000); ++i) wide.push_back({s.log_uniform(-8, 8, true), 1.0});
+    for (int i = 0; i < samples(2000); ++i)
+        wide.push_back({s.log_uniform(-1074, -1022, true), 1.0});
     add_edges(wide);
     fs.push_back({"atan", F::atan, one(mpfr_atan), wide, 4});
     fs.push_back({"cbrt", F::cbrt, one(mpfr_cbrt), wide, 4});
@@ -165,8 +175,8 @@ std::vector<Function> functions() {
     }
 
     std::vector<Case> atan2;
-    for (int i = 0; i < 20000; ++i) atan2.push_back({s.bits(false), s.bits(false)});
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < samples(20000); ++i) atan2.push_back({s.bits(false), s.bits(false)});
+    for (int i = 0; i < samples(20000); ++i) {
         const double x = s.log_uniform(-1000, 1000, true);
         atan2.push_back({x * s.log_uniform(-60, 60, true), x});
     }
@@ -182,9 +192,9 @@ std::vector<Function> functions() {
                   atan2, 4});
 
     std::vector<Case> exp;
-    for (int i = 0; i < 20000; ++i) exp.push_back({s.uniform(-746.0, 710.0), 1.0});
-    for (int i = 0; i < 10000; ++i) exp.push_back({s.uniform(-1.0, 1.0), 1.0});
-    for (int i = 0; i < 5000; ++i) exp.push_back({s.log_uniform(-1074, 9.5, true), 1.0});
+    for (int i = 0; i < samples(20000); ++i) exp.push_back({s.uniform(-746.0, 710.0), 1.0});
+    for (int i = 0; i < samples(10000); ++i) exp.push_back({s.uniform(-1.0, 1.0), 1.0});
+    for (int i = 0; i < samples(5000); ++i) exp.push_back({s.log_uniform(-1074, 9.5, true), 1.0});
     for (double t :
          {-745.1332191019412, -708.3964185322641, -700.0, 700.0, 709.436, 709.782712893384}) {
         double x = t;
@@ -195,15 +205,16 @@ std::vector<Function> functions() {
     fs.push_back({"exp", F::exp, one(mpfr_exp), exp, 4});
 
     std::vector<Case> log;
-    for (int i = 0; i < 20000; ++i) log.push_back({s.bits(true), 1.0});
-    for (int i = 0; i < 5000; ++i) log.push_back({1 + s.log_uniform(-53, -1, true), 1.0});
-    for (int i = 0; i < 5000; ++i) log.push_back({s.uniform(0.5, 2.0), 1.0});
-    for (int i = 0; i < 2000; ++i) log.push_back({s.log_uniform(-1074, -1022, false), 1.0});
+    for (int i = 0; i < samples(20000); ++i) log.push_back({s.bits(true), 1.0});
+    for (int i = 0; i < samples(5000); ++i) log.push_back({1 + s.log_uniform(-53, -1, true), 1.0});
+    for (int i = 0; i < samples(5000); ++i) log.push_back({s.uniform(0.5, 2.0), 1.0});
+    for (int i = 0; i < samples(2000); ++i)
+        log.push_back({s.log_uniform(-1074, -1022, false), 1.0});
     add_edges(log);
     fs.push_back({"log", F::log, one(mpfr_log), log, 4});
 
     std::vector<Case> sqrt;
-    for (int i = 0; i < 20000; ++i) sqrt.push_back({s.bits(true), 1.0});
+    for (int i = 0; i < samples(20000); ++i) sqrt.push_back({s.bits(true), 1.0});
     add_edges(sqrt);
     fs.push_back({"sqrt", F::sqrt, one(mpfr_sqrt), sqrt, 0.5});
 
@@ -211,22 +222,23 @@ std::vector<Function> functions() {
     // plain e^(y ln x) grows), x next to 1 with large y, negative x with integer y, small
     // arguments, and every pair of edge values.
     std::vector<Case> pow;
-    for (int i = 0; i < 30000; ++i) {
+    for (int i = 0; i < samples(30000); ++i) {
         const double x = s.bits(true);
         if (x == 1.0 || x == 0.0) continue;
         pow.push_back({x, s.uniform(-745.2, 709.8) / std::log(x)});
     }
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < samples(10000); ++i) {
         const double x = 1 + s.log_uniform(-53, -4, true);
         pow.push_back({x, s.uniform(-745.2, 709.8) / std::log(x)});
     }
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < samples(10000); ++i) {
         const double x = -s.log_uniform(-10, 10, false);
         const double y = std::round(s.uniform(-700, 700) / std::log(-x));
         pow.push_back({x, std::fabs(y) < 1e17 ? y : 3.0});
     }
-    for (int i = 0; i < 10000; ++i) pow.push_back({s.uniform(0.0, 10.0), s.uniform(-10.0, 10.0)});
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < samples(10000); ++i)
+        pow.push_back({s.uniform(0.0, 10.0), s.uniform(-10.0, 10.0)});
+    for (int i = 0; i < samples(2000); ++i) {
         const double x = s.log_uniform(-1074, -1022, false);
         pow.push_back({x, s.uniform(-745.2, 709.8) / std::log(x)});
     }
