@@ -16,6 +16,7 @@
 %   lon0  longitude of the natural origin (the central meridian), radians
 %   dir   direction, truncated toward zero: 1 converts longitude and latitude to easting and
 %         northing; any other value converts easting and northing back
+%   A complex argument contributes its real part; its imaginary part is ignored.
 %
 %   Method: the Transverse Mercator in its classical series form (EPSG Guidance Note 7-2,
 %   method 9807). Forward, with T = tan^2(lat), C = e^2 cos^2(lat)/(1 - e^2),
