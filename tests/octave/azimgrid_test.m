@@ -43,9 +43,10 @@ function azimgrid_test()
   [E, N] = azimgrid(0, 0.3, 6371000, Inf, 1, 0, 0, 0, 0, 1);
   assert([E, N], [0, 2 * 6371000 * tan(0.15)], 1e-6);
 
-  % The point opposite the origin gives Inf and NaN; the north pole NaN; the call completes.
+  % The point opposite the origin gives Inf and NaN; the north pole its limit 2 R k0 north of
+  % an equatorial origin; the call completes.
   [E, N] = azimgrid([pi, 0], [0, pi/2], 6371000, Inf, 1, 0, 0, 0, 0, 1);
-  assert(E(1), Inf); assert(isnan([N(1), E(2), N(2)]));
+  assert(E(1), Inf); assert(isnan(N(1))); assert([E(2), N(2)], [0, 2 * 6371000], 1e-6);
 
   % nargout 0, 1 and 2.
   azimgrid(lon0, lat0, p{:}, 1);
