@@ -136,10 +136,13 @@ void cylgrid() {
             std::snprintf(name, sizeof name, "%g-%g deg, %g-%g deg", b[0], b[1], lat[0], lat[1]);
             row(name, measure(r, ref,
                               [&](std::mt19937_64& g, double& lo, double& la) {
-                                  lo = either_sign(g, b[0], b[1]) * deg;
+                                  // A quarter on the outer edge, where the error is largest.
+                                  lo = (g() % 4 == 0 ? either_sign(g, b[1], b[1])
+                                                     : either_sign(g, b[0], b[1])) *
+                                       deg;
                                   la = either_sign(g, lat[0], lat[1]) * deg;
                               },
-                              a, 2000));
+                              a, 4000));
         }
     }
 }
