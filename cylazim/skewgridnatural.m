@@ -34,6 +34,7 @@
 %   arcsine of lambda0 amplifies rounding (its argument is 1 in exact arithmetic): up to 0.5 m
 %   both ways for centres beyond 10 degrees from the equator, 1.6 m at 3-10 degrees, 5 m at
 %   1-3 degrees and 600 m within 1 degree; the fold then runs through the centre (SKEWGRID).
+%   As there, every result is NaN only for an initial line due east along the equator.
 %
 %   Example (Timbalai 1948 / RSO Borneo, whose natural origin has false coordinates 0, 0):
 %       a = 6377298.556; invf = 300.8017; d = pi/180;

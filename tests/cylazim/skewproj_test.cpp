@@ -413,6 +413,25 @@ TEST(Skewproj, ElementsAreIndependentBitForBit) {
     }
 }
 
+// With the centre on the arctangent's fold (an initial line due east, centre at 24.31 deg) the
+// centre is kept on its branch per element: the centre, its neighbours, NaN and infinities among
+// the points keep every element independent and every instruction set on the scalar values.
+TEST(Skewproj, CentreOnTheFoldElementwise) {
+    const Hotine east = {6378137, 298.257223563, 24.31 * deg, 0.0, M_PI / 2, M_PI / 2, 1, 3e5, 4e6};
+    for (const auto& routine : {centre(east), natural(east)}) {
+        const checks::Columns geo =
+            projection_call::mixed_points(east.lonc, 0.01, east.latc, 0.01, 35);
+        const checks::Columns grid = projection_call::mixed_points(east.E0, 3e3, east.N0, 3e3, 36);
+        checks::expect_elements_independent(projection_call::columns(routine, 1), geo, 2);
+        checks::expect_elements_independent(projection_call::columns(routine, 0), grid, 2);
+        checks::expect_isas_agree(projection_call::columns(routine, 1), geo, 2, 1e-13, 1e-8);
+        checks::expect_isas_agree(projection_call::columns(routine, 0), grid, 2, 1e-13, 1e-14);
+    }
+    const Point c = forward(centre(east), {east.lonc, east.latc});
+    EXPECT_NEAR(c.x, east.E0, 0.1);
+    EXPECT_NEAR(c.y, east.N0, 0.1);
+}
+
 TEST(Skewproj, EveryInstructionSetAgreesWithTheScalarPath) {
     for (const auto& routine : {centre(borneo), natural(borneo)}) {
         checks::expect_isas_agree(
