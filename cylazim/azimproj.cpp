@@ -60,9 +60,9 @@ void AZIMPROJ(const double* xin, const double* yin, double* xout, double* yout, 
         double h = 4.0 * R * *k0 * std::tan(chi0) + g;
         if (polar_origin) {
             // h = g + 4 R k0 tan chi0 = 2 R k0 tan(pi/4 + chi0/2). With chi0 the double nearest
-            // +-pi/2, one of g and h is a difference of two huge tangents (south) or a tangent
-            // of zero (north); these forms give both as the exact values at that chi0, so that
-            // neither is 0 and the grid origin comes back as the pole.
+            // +-pi/2, the forms above give g = tan 0 = 0 at the north pole and, at the south,
+            // h as the difference of two huge tangents. These forms give both as their values
+            // at that chi0, neither of them 0, so that the grid origin comes back as the pole.
             const double s = std::sin(chi0), c0 = std::cos(chi0);
             g = 2.0 * R * *k0 * (s > 0 ? c0 / (1.0 + s) : (1.0 - s) / c0);
             h = 2.0 * R * *k0 * (s > 0 ? (1.0 + s) / c0 : c0 / (1.0 - s));
