@@ -31,7 +31,7 @@
 %   xin gives empty results of its shape.
 %   Accuracy (against the formulas in long double; docs/accuracy.md): 1e-8 m forward and
 %   0.02 mm inverse within 30 degrees of the centre. With alphac within 1e-9 of pi/2 the
-%   arcsine of lambda0 amplifies rounding (its argument is 1 in exact arithmetic): up to 0.5 m
+%   arcsine of lambda0 amplifies rounding (its argument is 1 in exact arithmetic): up to 0.6 m
 %   both ways for centres beyond 10 degrees from the equator, 1.6 m at 3-10 degrees, 5 m at
 %   1-3 degrees and 600 m within 1 degree; the fold then runs through the centre (SKEWGRID).
 %   As there, every result is NaN only for an initial line due east along the equator.
