@@ -9,16 +9,11 @@
 #include <cmath>
 
 #include "conic/latitude.h"
+#include "cylazim/lanes.h"
 #include "cylazim/power.h"
 #include "gateway/vmath.h"
 
 namespace geomex {
-
-namespace aposphere_lanes {
-// Per-lane choice on the scalar path, where a mask is a plain bool.
-inline double select(bool m, double x, double y) { return m ? x : y; }
-using xsimd::select;
-}  // namespace aposphere_lanes
 
 struct Aposphere {
     Eccentricity ecc;
@@ -89,7 +84,7 @@ inline Aposphere aposphere(double a, double invf, double latc, double lonc, doub
 template <class V>
 void skew_from_geodetic(const Aposphere& p, const V& lambda, const V& phi, V& u, V& v) {
     using namespace vmath;
-    using namespace aposphere_lanes;
+    using namespace cylazim_lanes;
     // t(phi)^B as exp(B ln t(phi)): one exponential for the power of t and the power within t.
     const V Q = p.H / exp(p.B * log_conformal_t(phi, p.ecc));
     const V S = (Q - 1.0 / Q) / 2.0;
@@ -108,7 +103,7 @@ void skew_from_geodetic(const Aposphere& p, const V& lambda, const V& phi, V& u,
 template <class V>
 void geodetic_from_skew(const Aposphere& p, const V& u, const V& v, V& lambda, V& phi) {
     using namespace vmath;
-    using namespace aposphere_lanes;
+    using namespace cylazim_lanes;
     const V Q = exp(-p.B * v / p.A);
     const V S = (Q - 1.0 / Q) / 2.0;
     const V T = (Q + 1.0 / Q) / 2.0;
