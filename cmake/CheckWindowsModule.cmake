@@ -4,7 +4,8 @@ cmake_minimum_required(VERSION 3.18)
 # - MEXFUNCTION is its one export;
 # - it depends on libmx.dll, KERNEL32.dll and msvcrt.dll and no other DLL (the compiler's runtime
 #   is linked in);
-# - what it takes from libmx.dll is the host operations and the error call, nothing else;
+# - what it takes from libmx.dll is exactly the six host operations, nothing else (the host's
+#   error call is looked up at run time: a host whose libmx.dll lacks it must still load it);
 # - with CHECK_ALIGNED_MOVES, no aligned 32- or 64-byte vector move touches memory (64-bit
 #   Windows aligns the stack to 16 bytes only).
 
@@ -51,13 +52,15 @@ if(NOT dlls STREQUAL expected_dlls)
 endif()
 
 set(host_operations MXGETM700 MXGETN700 MXCREATEDOUBLEMATRIX700 MXGETPR MXCOPYPTRTOREAL8700
-                    MXCOPYREAL8TOPTR700 MXERRMSGIDANDTXT)
-if(NOT from_libmx)
-  list(APPEND failures "imports nothing from libmx.dll")
-endif()
+                    MXCOPYREAL8TOPTR700)
 foreach(name IN LISTS from_libmx)
   if(NOT name IN_LIST host_operations)
-    list(APPEND failures "imports ${name} from libmx.dll, which is not a host operation")
+    list(APPEND failures "imports ${name} from libmx.dll, which is not one of the six host operations")
+  endif()
+endforeach()
+foreach(name IN LISTS host_operations)
+  if(NOT name IN_LIST from_libmx)
+    list(APPEND failures "does not import ${name} from libmx.dll")
   endif()
 endforeach()
 

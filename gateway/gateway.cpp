@@ -4,9 +4,14 @@
 // the host, arguments copied in, the routine over all elements, results copied out, work arrays
 // released. Before any of that the call is checked against what the path relies on (enough
 // arguments, coordinate arguments long enough, scalars not empty, n within 32 bits), so that a
-// bad call is refused with a message instead of reading outside an array. Failures are reported
-// through the host's error call only after everything this module owns has been released, and
-// no C++ exception ever leaves the entry.
+// bad call is refused with a message instead of reading outside an array. Everything that can
+// fail is checked or obtained before the first result is created, so a refused call has created
+// nothing. Failures are reported through the host's error call only after everything this
+// module owns has been released, and no C++ exception ever leaves the entry.
+//
+// Results go only into the slots the host gave: max(1, nlhs) of them, never more than K. The
+// routine still computes all K into work arrays; a result no slot can take is never created,
+// since the host offers no way to destroy a matrix.
 #include "gateway/gateway.h"
 
 #include <cmath>
@@ -18,6 +23,11 @@
 
 #include "gateway/mexabi.h"
 
+#if defined(_WIN32)
+#  include <windows.h>
+#else
+#  include <dlfcn.h>
+#endif
 #if defined(__linux__)
 #  include <sys/mman.h>
 #endif
@@ -124,9 +134,10 @@ private:
 
 // The marshalling path once the call has passed its checks. Returns false when the work arrays
 // cannot be obtained; nothing has been created in the host then.
-bool marshal(const Module& m, mxArray** plhs, mxArray* const* prhs, std::int32_t rows,
-             std::int32_t cols, Failure& f) {
+bool marshal(const Module& m, std::int32_t nlhs, mxArray** plhs, mxArray* const* prhs,
+             std::int32_t rows, std::int32_t cols, Failure& f) {
     const std::int32_t n = static_cast<std::int32_t>(std::int64_t{rows} * cols);
+    const int stored = stored_results(m, nlhs);
 
     WorkArrays work;
     if (!work.obtain(m.A + m.K, n)) {
@@ -136,11 +147,11 @@ bool marshal(const Module& m, mxArray** plhs, mxArray* const* prhs, std::int32_t
     }
 
     const std::int32_t real = 0;
-    for (int k = 0; k < m.K; ++k) plhs[k] = MXCREATEDOUBLEMATRIX700(&rows, &cols, &real);
+    for (int k = 0; k < stored; ++k) plhs[k] = MXCREATEDOUBLEMATRIX700(&rows, &cols, &real);
 
     double* data[kMaxArgs + kMaxResults];
     for (int j = 0; j < m.P; ++j) data[j] = MXGETPR(&prhs[j]);
-    for (int k = 0; k < m.K; ++k) data[m.P + k] = MXGETPR(&plhs[k]);
+    for (int k = 0; k < stored; ++k) data[m.P + k] = MXGETPR(&plhs[k]);
 
     double scalar[kMaxArgs];
     const std::int32_t one = 1;
@@ -157,7 +168,7 @@ bool marshal(const Module& m, mxArray** plhs, mxArray* const* prhs, std::int32_t
     call.n = &n;
     m.routine(call);
 
-    for (int k = 0; k < m.K; ++k) MXCOPYREAL8TOPTR700(work.array[m.A + k], &data[m.P + k], &n);
+    for (int k = 0; k < stored; ++k) MXCOPYREAL8TOPTR700(work.array[m.A + k], &data[m.P + k], &n);
     return true;
 }
 
@@ -171,13 +182,45 @@ void keep(const Failure& f) {
     std::snprintf(failed_message, sizeof failed_message, "%s", f.message.c_str());
 }
 
+// The host's error call, looked up in the host process at the moment it is needed, so that a
+// host without one still loads the module. One name is tried, the one the stand-in host exports:
+// a function under another name could take its arguments another way, and a wrong guess would
+// be worse than no message.
+//   Windows: the module named libmx.dll, then the host's executable, then every module loaded
+//            in the process (K32EnumProcessModules, itself looked up in kernel32.dll).
+//   elsewhere: the process's global symbols, dlsym(RTLD_DEFAULT).
+ErrorCall host_error_call() {
+#if defined(_WIN32)
+    const auto find_in = [](HMODULE h) -> ErrorCall {
+        if (!h) return nullptr;
+        // FARPROC is a generic function address; void (*)() converts to any other.
+        return reinterpret_cast<ErrorCall>(
+            reinterpret_cast<void (*)()>(GetProcAddress(h, GEOMEX_ERROR_CALL_NAME)));
+    };
+    if (const ErrorCall e = find_in(GetModuleHandleA("libmx.dll"))) return e;
+    if (const ErrorCall e = find_in(GetModuleHandleA(nullptr))) return e;
+    using EnumModules = BOOL(WINAPI*)(HANDLE, HMODULE*, DWORD, DWORD*);
+    const auto enum_modules = reinterpret_cast<EnumModules>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "K32EnumProcessModules")));
+    if (!enum_modules) return nullptr;
+    HMODULE loaded[1024];
+    DWORD bytes = 0;
+    if (!enum_modules(GetCurrentProcess(), loaded, sizeof loaded, &bytes)) return nullptr;
+    const DWORD count = bytes / sizeof(HMODULE) < 1024 ? bytes / sizeof(HMODULE) : 1024;
+    for (DWORD i = 0; i < count; ++i)
+        if (const ErrorCall e = find_in(loaded[i])) return e;
+    return nullptr;
+#else
+    return reinterpret_cast<ErrorCall>(dlsym(RTLD_DEFAULT, GEOMEX_ERROR_CALL_NAME));
+#endif
+}
+
 }  // namespace
 
 }  // namespace geomex
 
-extern "C" void MEXFUNCTION(const int32_t* nlhs, mxArray** plhs, const int32_t* nrhs,
-                            mxArray* const* prhs) {
-    using namespace geomex;
+void geomex::enter(const std::int32_t* nlhs, mxArray** plhs, const std::int32_t* nrhs,
+                   mxArray* const* prhs, ErrorCall error_call) {
     const Module& m = this_module;
     bool ok = false;
     try {
@@ -186,7 +229,7 @@ extern "C" void MEXFUNCTION(const int32_t* nlhs, mxArray** plhs, const int32_t* 
             const std::int32_t rows = MXGETM700(&prhs[0]);
             const std::int32_t cols = MXGETN700(&prhs[0]);
             ok = check_sizes(m, prhs, std::int64_t{rows} * cols, f) &&
-                 marshal(m, plhs, prhs, rows, cols, f);
+                 marshal(m, *nlhs, plhs, prhs, rows, cols, f);
         }
         if (!ok) keep(f);
     } catch (...) {
@@ -195,7 +238,15 @@ extern "C" void MEXFUNCTION(const int32_t* nlhs, mxArray** plhs, const int32_t* 
         std::snprintf(failed_message, sizeof failed_message, "%s: out of memory", m.name);
     }
     if (ok) return;
+    // Refused: nothing was created, every slot is as the host gave it.
+    if (!error_call) error_call = host_error_call();
+    if (!error_call) return;
     const char* id = failed_id;
     const char* message = failed_message;
-    MXERRMSGIDANDTXT(&id, &message);
+    error_call(&id, &message);
+}
+
+extern "C" void MEXFUNCTION(const int32_t* nlhs, mxArray** plhs, const int32_t* nrhs,
+                            mxArray* const* prhs) {
+    geomex::enter(nlhs, plhs, nrhs, prhs, nullptr);
 }

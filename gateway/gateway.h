@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+struct mxArray_tag;  // the host's matrix, opaque (gateway/mexabi.h)
+
 namespace geomex {
 
 constexpr int kMaxArgs = 16;
@@ -34,6 +36,20 @@ struct Module {
 
 // Defined once per module, beside its routine.
 extern const Module this_module;
+
+// The host's error call: identifier and message, both by address (gateway/mexabi.h).
+using ErrorCall = void (*)(const char* const* id, const char* const* message);
+
+// The path of MEXFUNCTION with the error call given. MEXFUNCTION itself passes nullptr: the
+// host's error call is then looked up in the host process when a call is refused. A host binding
+// built into the module (octave/mexhost.cpp) passes its own.
+void enter(const std::int32_t* nlhs, struct mxArray_tag** plhs, const std::int32_t* nrhs,
+           struct mxArray_tag* const* prhs, ErrorCall error_call);
+
+// The results a call stores: max(1, nlhs) slots, never more than the module's K.
+constexpr int stored_results(const Module& m, std::int32_t nlhs) {
+    return nlhs < 1 ? 1 : (nlhs < m.K ? nlhs : m.K);
+}
 
 // The integer parameter: truncation toward zero; NaN or out of the 32-bit range gives INT32_MIN.
 std::int32_t truncate_flag(double v);

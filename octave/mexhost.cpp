@@ -1,10 +1,11 @@
-// The Octave (and MATLAB) binding: the host's C entry mexFunction forwards to MEXFUNCTION, and
-// the six matrix operations and the error call are implemented over the host's C matrix API.
+// The Octave (and MATLAB) binding: the host's C entry mexFunction forwards to the gateway's
+// entry, and the six matrix operations are implemented over the host's C matrix API. The error
+// call is the binding's own, handed to the gateway directly (geomex::enter).
 //
 // Here the host's C API is at hand, so the checks the six operations cannot express are made
 // before the call is forwarded: every argument read must be a full double matrix (a complex one
 // contributes its real part) with at most 2^31 - 1 elements. The host gives a module only
-// max(1, nargout) result slots, so MEXFUNCTION fills a local set of slots, the host gets those
+// max(1, nargout) result slots, so the gateway fills a local set of slots, the host gets those
 // it has room for, and the rest are destroyed.
 #include <cstdint>
 #include <cstdio>
@@ -78,6 +79,13 @@ bool check_arguments(const geomex::Module& m, int nrhs, const mxArray* prhs[]) {
     return true;
 }
 
+// The error call handed to the gateway: it keeps the refusal, raised once the gateway returns.
+void keep_refusal(const char* const* id, const char* const* message) {
+    failed = true;
+    std::snprintf(failed_id, sizeof failed_id, "%s", *id);
+    std::snprintf(failed_message, sizeof failed_message, "%s", *message);
+}
+
 }  // namespace
 
 extern "C" {
@@ -103,12 +111,6 @@ void MXCOPYREAL8TOPTR700(const double* y, double* const* px, const int32_t* n) {
     if (*n > 0) std::memcpy(*px, y, sizeof(double) * static_cast<std::size_t>(*n));
 }
 
-void MXERRMSGIDANDTXT(const char* const* id, const char* const* message) {
-    failed = true;
-    std::snprintf(failed_id, sizeof failed_id, "%s", *id);
-    std::snprintf(failed_message, sizeof failed_message, "%s", *message);
-}
-
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     const geomex::Module& m = geomex::this_module;
     bool ok = false;
@@ -125,7 +127,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     const int32_t nr = nrhs;
     failed = false;
     // The inputs are only ever read: the module copies from them and never writes.
-    MEXFUNCTION(&nl, slots, &nr, reinterpret_cast<mxArray_tag* const*>(const_cast<mxArray**>(prhs)));
+    geomex::enter(&nl, slots, &nr, reinterpret_cast<mxArray_tag* const*>(const_cast<mxArray**>(prhs)),
+                  keep_refusal);
 
     const int given = nlhs > 1 ? nlhs : 1;
     for (int k = 0; k < geomex::kMaxResults; ++k) {

@@ -1,7 +1,11 @@
-// The stand-in host: a small matrix library that offers a module the six matrix operations and
-// the error call of gateway/mexabi.h over its own matrix type, and a loader that opens a module,
-// finds MEXFUNCTION and calls it. Every operation a module performs is recorded, so that tests
-// can check the order of operations in an entry call.
+// The stand-in host: a small matrix library that offers a module the six matrix operations of
+// gateway/mexabi.h over its own matrix type, and a loader that opens a module, finds MEXFUNCTION
+// and calls it. Every operation a module performs is recorded, so that tests can check the order
+// of operations in an entry call.
+//
+// The library is built twice: `libmx` also exports the error call MXERRMSGIDANDTXT (which a
+// module finds at run time, never by import); `six/libmx` (STANDIN_WITHOUT_ERROR_CALL) lends the
+// six operations alone, as a host without that call does. A module must load and run in both.
 #ifndef GEOMEX_STANDIN_HOST_H
 #define GEOMEX_STANDIN_HOST_H
 
@@ -46,10 +50,13 @@ STANDIN_API std::int64_t live_matrices();
 STANDIN_API const std::vector<Op>& log();
 STANDIN_API void clear_log();
 
+// Whether this build of the library exports the error call.
+STANDIN_API bool offers_error_call();
+
 // The outcome of one entry call.
 struct Call {
-    std::vector<mxArray*> results;  // all result slots the host provided (nullptr if unfilled)
-    std::string error_id;           // empty when the call succeeded
+    std::vector<mxArray*> results;  // the max(1, nlhs) result slots given (nullptr if unfilled)
+    std::string error_id;           // empty when no error was reported
     std::string error_message;
 };
 
@@ -64,9 +71,12 @@ public:
     bool loaded() const { return entry_ != nullptr; }
     const std::string& load_error() const { return error_; }
 
-    // Calls MEXFUNCTION with `nlhs` and the argument handles; the host provides `slots` result
-    // slots (at least 3, as every geomex module may create that many). The caller owns the results.
-    STANDIN_API Call call(std::int32_t nlhs, const std::vector<mxArray*>& args, int slots = 3) const;
+    // Calls MEXFUNCTION with `nlhs` and the argument handles. The host gives exactly
+    // max(1, nlhs) result slots, as a real host does, and checks their end: the slot array is
+    // followed by guard slots that must come back untouched (under AddressSanitizer the guard
+    // is poisoned, so the first write to it is reported where it happens). A module that
+    // writes past its slots gets error_id "standin:slots". The caller owns the results.
+    STANDIN_API Call call(std::int32_t nlhs, const std::vector<mxArray*>& args) const;
 
 private:
     void* handle_ = nullptr;
@@ -75,5 +85,11 @@ private:
 };
 
 }  // namespace standin
+
+#if !defined(STANDIN_WITHOUT_ERROR_CALL)
+// The error call a module looks up at run time (GEOMEX_ERROR_CALL_NAME in gateway/mexabi.h). It
+// records the identifier and message for the Call; it returns to the module.
+extern "C" STANDIN_API void MXERRMSGIDANDTXT(const char* const* id, const char* const* message);
+#endif
 
 #endif

@@ -1,4 +1,5 @@
 // The stand-in host's matrix library and loader.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,6 +12,15 @@
 #endif
 
 #include "standin/host.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#  include <sanitizer/asan_interface.h>
+#  define STANDIN_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#  define STANDIN_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#  define STANDIN_POISON(p, n) ((void)(p), (void)(n))
+#  define STANDIN_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 struct mxArray_tag {
     std::int32_t rows = 0;
@@ -75,6 +85,14 @@ std::int64_t live_matrices() { return live; }
 const std::vector<Op>& log() { return ops; }
 void clear_log() { ops.clear(); }
 
+bool offers_error_call() {
+#if defined(STANDIN_WITHOUT_ERROR_CALL)
+    return false;
+#else
+    return true;
+#endif
+}
+
 Module::Module(const std::string& path) {
 #if defined(_WIN32)
     HMODULE h = LoadLibraryA(path.c_str());
@@ -105,22 +123,38 @@ Module::~Module() {
 #endif
 }
 
-Call Module::call(std::int32_t nlhs, const std::vector<mxArray*>& args, int slots) const {
+Call Module::call(std::int32_t nlhs, const std::vector<mxArray*>& args) const {
     Call c;
-    c.results.assign(static_cast<std::size_t>(slots), nullptr);
     if (!entry_) {
         c.error_id = "standin:load";
         c.error_message = error_;
         return c;
     }
+    // Exactly max(1, nlhs) slots, then guard slots holding a value no module stores.
+    const std::size_t given = nlhs > 1 ? static_cast<std::size_t>(nlhs) : 1;
+    constexpr std::size_t guard = 4;
+    mxArray* const untouched = reinterpret_cast<mxArray*>(static_cast<std::uintptr_t>(0x5107));
+    std::vector<mxArray*> slots(given + guard, untouched);
+    std::fill_n(slots.begin(), given, nullptr);
+    STANDIN_POISON(slots.data() + given, guard * sizeof(mxArray*));
+
     pending_id.clear();
     pending_message.clear();
     const std::int32_t nrhs = static_cast<std::int32_t>(args.size());
     std::vector<mxArray*> prhs(args);
     prhs.push_back(nullptr);  // a valid address even for a call with no arguments
-    entry_(&nlhs, c.results.data(), &nrhs, prhs.data());
+    entry_(&nlhs, slots.data(), &nrhs, prhs.data());
+
+    STANDIN_UNPOISON(slots.data() + given, guard * sizeof(mxArray*));
+    c.results.assign(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(given));
     c.error_id = pending_id;
     c.error_message = pending_message;
+    for (std::size_t k = given; k < slots.size(); ++k) {
+        if (slots[k] == untouched) continue;
+        c.error_id = "standin:slots";
+        c.error_message = "the module stored a result in slot " + std::to_string(k + 1) +
+                          ", beyond the " + std::to_string(given) + " given";
+    }
     return c;
 }
 
@@ -159,10 +193,12 @@ void MXCOPYREAL8TOPTR700(const double* y, double* const* px, const int32_t* n) {
     if (*n > 0) std::memcpy(*px, y, sizeof(double) * static_cast<std::size_t>(*n));
 }
 
+#if !defined(STANDIN_WITHOUT_ERROR_CALL)
 void MXERRMSGIDANDTXT(const char* const* id, const char* const* message) {
     record("ERROR", nullptr);
     pending_id = *id;
     pending_message = *message;
 }
+#endif
 
 }  // extern "C"

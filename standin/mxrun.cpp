@@ -4,7 +4,9 @@
 //
 // Each ARG is a matrix: "v1,v2,..." (a row), "RxC:v1,v2,..." (column by column) or "RxC:"
 // (zeros, e.g. "0x3:" for an empty one); values may be nan, inf and -inf. Prints each result
-// as "result K RxC: v1 v2 ..." with 17 significant digits, or "error ID: MESSAGE" and exits 1.
+// as "result K RxC: v1 v2 ..." with 17 significant digits, or "error ID: MESSAGE" and exits 1;
+// a call that stored no result and reported nothing (a host without the error call) prints
+// "no result" and exits 1.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -65,13 +67,19 @@ int main(int argc, char** argv) {
         std::printf("error %s: %s\n", call.error_id.c_str(), call.error_message.c_str());
         status = 1;
     }
+    bool any = false;
     for (std::size_t k = 0; k < call.results.size(); ++k) {
         mxArray* m = call.results[k];
         if (!m) continue;
+        any = true;
         std::printf("result %zu %dx%d:", k + 1, standin::rows(m), standin::cols(m));
         for (double x : standin::values(m)) std::printf(" %.17g", x);
         std::printf("\n");
         standin::destroy(m);
+    }
+    if (!any && status == 0) {
+        std::printf("no result\n");
+        status = 1;
     }
     for (mxArray* m : args) standin::destroy(m);
     return status;

@@ -25,10 +25,9 @@ TEST_F(ApexGrid, PublishedExampleUnderEveryFlag) {
 TEST_F(ApexGrid, TakesTenArgumentsInItsOrder) {
     Args a;
     for (int j = 0; j < 9; ++j) a.scalar(0);
-    Results r{module.call(2, a.m)};
-    EXPECT_EQ(r.call.error_id, "geomex:apexgrid:nargin");
-    EXPECT_EQ(r.call.error_message,
-              "apexgrid: expected 10 arguments (xin, yin, a, invf, lat0, lon0, fe, fn, k0, dir), got 9");
+    standin_call::expect_refused(module, 2, a.m, "geomex:apexgrid:nargin",
+                                 "apexgrid: expected 10 arguments (xin, yin, a, invf, "
+                                 "lat0, lon0, fe, fn, k0, dir), got 9");
 }
 
 TEST_F(ApexGrid, ResultsTakeTheShapeOfXin) {
@@ -47,7 +46,7 @@ TEST_F(ApexGrid, ResultsTakeTheShapeOfXin) {
         EXPECT_EQ(standin::rows(res), 2);
         EXPECT_EQ(standin::cols(res), 3);
     }
-    EXPECT_EQ(r.call.results[2], nullptr);  // two results only
+    ASSERT_EQ(r.call.results.size(), 2u);  // two results asked for, two slots given and filled
     for (int i = 0; i < 6; i += 2) {
         EXPECT_NEAR(r[0][i], ex.E, conic_examples::half_cm);
         EXPECT_EQ(r[0][i + 1], ex.p.fe);

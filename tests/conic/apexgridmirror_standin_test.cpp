@@ -40,10 +40,9 @@ TEST_F(ApexGridMirror, SameNorthingAndMirroredEastingAsApexGrid) {
 TEST_F(ApexGridMirror, TakesTenArgumentsInItsOrder) {
     Args a;
     for (int j = 0; j < 3; ++j) a.scalar(0);
-    Results r{module.call(2, a.m)};
-    EXPECT_EQ(r.call.error_id, "geomex:apexgridmirror:nargin");
-    EXPECT_EQ(r.call.error_message,
-              "apexgridmirror: expected 10 arguments (xin, yin, a, invf, lat0, lon0, fe, fn, k0, dir), got 3");
+    standin_call::expect_refused(module, 2, a.m, "geomex:apexgridmirror:nargin",
+                                 "apexgridmirror: expected 10 arguments (xin, yin, a, invf, "
+                                 "lat0, lon0, fe, fn, k0, dir), got 3");
 }
 
 }  // namespace

@@ -25,11 +25,9 @@ TEST_F(ApexGridSecant, PublishedExampleUnderEveryFlag) {
 TEST_F(ApexGridSecant, TakesElevenArgumentsInItsOrder) {
     Args a;
     for (int j = 0; j < 10; ++j) a.scalar(0);
-    Results r{module.call(2, a.m)};
-    EXPECT_EQ(r.call.error_id, "geomex:apexgridsecant:nargin");
-    EXPECT_EQ(r.call.error_message,
-              "apexgridsecant: expected 11 arguments (xin, yin, a, invf, lonf, ef, latf, nf, lat1, "
-              "lat2, dir), got 10");
+    standin_call::expect_refused(module, 2, a.m, "geomex:apexgridsecant:nargin",
+                                 "apexgridsecant: expected 11 arguments (xin, yin, a, invf, lonf, "
+                                 "ef, latf, nf, lat1, lat2, dir), got 10");
 }
 
 }  // namespace

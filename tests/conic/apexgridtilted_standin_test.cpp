@@ -25,11 +25,9 @@ TEST_F(ApexGridTilted, PublishedExampleUnderEveryFlag) {
 TEST_F(ApexGridTilted, TakesElevenArgumentsInItsOrder) {
     Args a;
     for (int j = 0; j < 10; ++j) a.scalar(0);
-    Results r{module.call(2, a.m)};
-    EXPECT_EQ(r.call.error_id, "geomex:apexgridtilted:nargin");
-    EXPECT_EQ(r.call.error_message,
-              "apexgridtilted: expected 11 arguments (xin, yin, a, invf, lonf, ef, latf, nf, lat1, "
-              "lat2, dir), got 10");
+    standin_call::expect_refused(module, 2, a.m, "geomex:apexgridtilted:nargin",
+                                 "apexgridtilted: expected 11 arguments (xin, yin, a, invf, lonf, "
+                                 "ef, latf, nf, lat1, lat2, dir), got 10");
 }
 
 }  // namespace

@@ -52,9 +52,7 @@ inline void expect_argument_list(const standin::Module& m, int P, const std::str
                                  const std::string& message) {
     standin_call::Args a;
     for (int j = 0; j < P - 1; ++j) a.scalar(0);
-    standin_call::Results r{m.call(2, a.m)};
-    EXPECT_EQ(r.call.error_id, id);
-    EXPECT_EQ(r.call.error_message, message);
+    standin_call::expect_refused(m, 2, a.m, id, message);
 }
 
 }  // namespace cylazim_standin

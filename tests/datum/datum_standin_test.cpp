@@ -26,9 +26,7 @@ void expect_point(const Results& r, const datum_examples::Point& p, double tol) 
 void expect_refused(standin::Module& m, int given, const std::string& id, const std::string& msg) {
     Args a;
     for (int j = 0; j < given; ++j) a.scalar(j);
-    Results r{m.call(3, a.m)};
-    EXPECT_EQ(r.call.error_id, id);
-    EXPECT_EQ(r.call.error_message, msg);
+    standin_call::expect_refused(m, 3, a.m, id, msg);
 }
 
 TEST(DatumShiftModule, PublishedExampleAndArguments) {

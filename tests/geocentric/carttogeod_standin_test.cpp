@@ -57,9 +57,8 @@ TEST_F(CartToGeod, ShapeAndTheAxis) {
 TEST_F(CartToGeod, RefusedCallNamesItsArguments) {
     Args a;
     a.scalar(1).scalar(2).scalar(3).scalar(4);
-    Results r{module.call(3, a.m)};
-    EXPECT_EQ(r.call.error_id, "geomex:carttogeod:nargin");
-    EXPECT_EQ(r.call.error_message, "carttogeod: expected 5 arguments (X, Y, Z, a, e2), got 4");
+    standin_call::expect_refused(module, 3, a.m, "geomex:carttogeod:nargin",
+                                 "carttogeod: expected 5 arguments (X, Y, Z, a, e2), got 4");
 }
 
 }  // namespace

@@ -118,14 +118,28 @@ TEST_F(GeodToCart, ScalarGivenAsAMatrixContributesItsFirstElement) {
     EXPECT_EQ(standin::values(r.call.results[0])[0], 2.5);
 }
 
-TEST_F(GeodToCart, AllResultsAreFilledWhateverNlhs) {
-    for (std::int32_t nlhs : {0, 1, 3}) {
+// The host gives max(1, nlhs) slots; each is filled, and no further result is created (the
+// stand-in host checks the slot array's end).
+TEST_F(GeodToCart, ResultsFillExactlyTheSlotsGiven) {
+    for (std::int32_t nlhs : {-1, 0, 1, 2, 3}) {
+        SCOPED_TRACE(nlhs);
         Args a;
-        a.scalar(0).scalar(M_PI / 2).scalar(0).scalar(2).scalar(0);
+        a.scalar(0).scalar(M_PI / 2).scalar(0.5).scalar(2).scalar(0);
+        standin::clear_log();
+        const std::int64_t live = standin::live_matrices();
         Results r{module.call(nlhs, a.m)};
-        ASSERT_EQ(r.call.error_id, "");
-        ASSERT_EQ(r.call.results.size(), 3u);
-        EXPECT_DOUBLE_EQ(standin::values(r.call.results[1])[0], 2.0);
+        ASSERT_EQ(r.call.error_id, "") << r.call.error_message;
+        const std::size_t given = nlhs > 1 ? static_cast<std::size_t>(nlhs) : 1;
+        ASSERT_EQ(r.call.results.size(), given);
+        int created = 0;
+        for (const auto& op : standin::log()) created += op.name == "CREATE";
+        EXPECT_EQ(created, static_cast<int>(given));
+        EXPECT_EQ(standin::live_matrices(), live + static_cast<std::int64_t>(given));
+        const double expected[3] = {0.0, 2.5, 0.0};  // (N + h) cos lat (cos lon, sin lon), on the equator
+        for (std::size_t k = 0; k < given; ++k) {
+            ASSERT_NE(r.call.results[k], nullptr);
+            EXPECT_NEAR(standin::values(r.call.results[k])[0], expected[k], 1e-15) << "result " << k + 1;
+        }
     }
 }
 
@@ -139,7 +153,8 @@ TEST_F(GeodToCart, ComplexArgumentContributesItsRealPart) {
 }
 
 // A refused call names the argument, creates nothing, and calls the host's error operation
-// once, as its last operation.
+// once, as its last operation; under a host without the error call it reports nothing, and
+// every slot stays empty.
 TEST_F(GeodToCart, RefusedCalls) {
     struct Case {
         const char* what;
@@ -152,6 +167,8 @@ TEST_F(GeodToCart, RefusedCalls) {
         {"four arguments", 3, {{1, 1}, {1, 1}, {1, 1}, {1, 1}}, "geomex:geodtocart:nargin",
          "geodtocart: expected 5 arguments (lat, lon, h, a, e2), got 4"},
         {"no arguments", 1, {}, "geomex:geodtocart:nargin",
+         "geodtocart: expected 5 arguments (lat, lon, h, a, e2), got 0"},
+        {"no arguments, no result asked for", 0, {}, "geomex:geodtocart:nargin",
          "geodtocart: expected 5 arguments (lat, lon, h, a, e2), got 0"},
         {"four results", 4, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}, "geomex:geodtocart:nargout",
          "geodtocart: returns at most 3 results, 4 were requested"},
@@ -169,22 +186,13 @@ TEST_F(GeodToCart, RefusedCalls) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        standin::clear_log();
-        const std::int64_t live = standin::live_matrices();
         std::vector<mxArray*> args;
         for (auto [r, k] : c.shapes) {
             // An oversized matrix is only ever asked its size: it gets no storage.
             args.push_back(std::int64_t{r} * k > 1000 ? standin::make_shape_only(r, k)
                                                       : standin::make(r, k));
         }
-        Results r{module.call(c.nlhs, args)};
-        EXPECT_EQ(r.call.error_id, c.id);
-        EXPECT_EQ(r.call.error_message, c.message);
-        for (mxArray* res : r.call.results) EXPECT_EQ(res, nullptr);
-        EXPECT_EQ(standin::live_matrices(), live + static_cast<std::int64_t>(args.size()));
-        ASSERT_FALSE(standin::log().empty());
-        EXPECT_EQ(standin::log().back().name, "ERROR");
-        for (const auto& op : standin::log()) EXPECT_NE(op.name, "CREATE");
+        standin_call::expect_refused(module, c.nlhs, args, c.id, c.message);
         for (mxArray* m : args) standin::destroy(m);
     }
 }

@@ -2,6 +2,8 @@
 #ifndef GEOMEX_TESTS_SUPPORT_STANDIN_CALL_H
 #define GEOMEX_TESTS_SUPPORT_STANDIN_CALL_H
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -39,6 +41,38 @@ struct Results {
         for (mxArray* r : call.results) standin::destroy(r);
     }
 };
+
+// Calls a module with a call it must refuse, and checks the refusal as the host sees it. Where
+// the host has the error call (libmx), the identifier and message arrive through it, once, as
+// the call's last operation; where it has none (six/libmx), nothing is reported. Either way no
+// result is created, every slot given stays empty, and no matrix is left behind.
+inline void expect_refused(const standin::Module& m, std::int32_t nlhs,
+                           const std::vector<mxArray*>& args, const std::string& id,
+                           const std::string& message) {
+    standin::clear_log();
+    const std::int64_t live = standin::live_matrices();
+    Results r{m.call(nlhs, args)};
+    const auto& log = standin::log();
+    int errors = 0;
+    for (const auto& op : log) {
+        EXPECT_NE(op.name, "CREATE");
+        if (op.name == "ERROR") ++errors;
+    }
+    if (standin::offers_error_call()) {
+        EXPECT_EQ(r.call.error_id, id);
+        EXPECT_EQ(r.call.error_message, message);
+        EXPECT_EQ(errors, 1);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back().name, "ERROR");
+    } else {
+        EXPECT_EQ(r.call.error_id, "") << r.call.error_message;
+        EXPECT_EQ(errors, 0);
+    }
+    const std::size_t given = nlhs > 1 ? static_cast<std::size_t>(nlhs) : 1;
+    EXPECT_EQ(r.call.results.size(), given);
+    for (mxArray* res : r.call.results) EXPECT_EQ(res, nullptr);
+    EXPECT_EQ(standin::live_matrices(), live);
+}
 
 }  // namespace standin_call
 

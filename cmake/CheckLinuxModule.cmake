@@ -1,0 +1,80 @@
+cmake_minimum_required(VERSION 3.18)
+# Checks a stand-in module (.so) from its dynamic symbol table as nm shows it:
+#   cmake -DNM=<nm> -DMODULE=<file.so> -DHOST_LIBRARY=<libmx.so> -P CheckLinuxModule.cmake
+# - MEXFUNCTION is its one exported function;
+# - the host symbols it leaves undefined are exactly the six host operations: an undefined symbol
+#   is a host symbol when the host's library defines it or its name starts with mx or mex (in
+#   any case). The host's error call is looked up at run time, never linked.
+
+foreach(v NM MODULE HOST_LIBRARY)
+  if(NOT ${v})
+    message(FATAL_ERROR "${v} is not set")
+  endif()
+endforeach()
+
+# The names nm -D prints for a file with the given options, without symbol versions.
+function(dynamic_symbols out file)
+  execute_process(COMMAND ${NM} -D ${ARGN} ${file} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${NM} -D ${ARGN} ${file} failed (${rc})")
+  endif()
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(names)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[0-9a-fA-F ]*[ \t]([A-Za-z])[ \t]+([^ \t@]+)")
+      list(APPEND names "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+dynamic_symbols(undefined ${MODULE} --undefined-only)
+dynamic_symbols(defined ${MODULE} --defined-only)
+dynamic_symbols(host ${HOST_LIBRARY} --defined-only)
+set(host_names)
+foreach(entry IN LISTS host)
+  string(REGEX REPLACE "^.:" "" name "${entry}")
+  list(APPEND host_names ${name})
+endforeach()
+
+set(failures)
+set(from_host)
+foreach(entry IN LISTS undefined)
+  string(REGEX REPLACE "^.:" "" name "${entry}")
+  string(TOLOWER "${name}" lower)
+  if(name IN_LIST host_names OR lower MATCHES "^_*(mx|mex)")
+    list(APPEND from_host ${name})
+  endif()
+endforeach()
+
+set(host_operations MXGETM700 MXGETN700 MXCREATEDOUBLEMATRIX700 MXGETPR MXCOPYPTRTOREAL8700
+                    MXCOPYREAL8TOPTR700)
+foreach(name IN LISTS from_host)
+  if(NOT name IN_LIST host_operations)
+    list(APPEND failures "leaves ${name} to the host, which is not one of the six host operations")
+  endif()
+endforeach()
+foreach(name IN LISTS host_operations)
+  if(NOT name IN_LIST from_host)
+    list(APPEND failures "does not take ${name} from the host")
+  endif()
+endforeach()
+
+# Exported functions (T, W for weak, i for indirect); objects such as the version nodes aside.
+set(exports)
+foreach(entry IN LISTS defined)
+  if(entry MATCHES "^[TWi]:(.+)$")
+    list(APPEND exports ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+if(NOT exports STREQUAL "MEXFUNCTION")
+  list(APPEND failures "exports the functions [${exports}], expected [MEXFUNCTION]")
+endif()
+
+get_filename_component(name ${MODULE} NAME)
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "${name}:\n  ${text}")
+endif()
+message(STATUS "${name}: exports MEXFUNCTION; takes [${from_host}] from the host")
