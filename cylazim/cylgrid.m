@@ -16,6 +16,7 @@
 %   lon0  longitude of the natural origin (the central meridian), radians
 %   dir   direction, truncated toward zero: 1 converts longitude and latitude to easting and
 %         northing; any other value converts easting and northing back
+%   A complex argument contributes its real part; its imaginary part is ignored.
 %
 %   Method: the Transverse Mercator in its classical series form (EPSG Guidance Note 7-2,
 %   method 9807). Forward, with T = tan^2(lat), C = e^2 cos^2(lat)/(1 - e^2),
@@ -30,6 +31,7 @@
 %   itself the meridian-arc series leaves up to 1 mm at 60-80 degrees of latitude); at 3-6
 %   degrees 12 mm forward and 48 mm inverse; at 6-10 degrees 0.41 m and 1.8 m; at 10-20
 %   degrees 53 m and 270 m; at 20-30 degrees 0.95 km and 6 km.
+%   The bounds the EPSG Transverse Mercator systems are tested to: docs/crs.md.
 %   Longitudes are neither reduced nor wrapped:
 %   lon - lon0 enters the series as given, and the inverse longitude is returned as computed.
 %   NaN and Inf propagate element by element; an empty xin gives empty results of its shape.
