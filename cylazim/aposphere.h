@@ -92,7 +92,8 @@ void skew_from_geodetic(const Aposphere& p, const V& lambda, const V& phi, V& u,
     const V B_dlambda = p.B * (lambda - p.lambda0);
     V Vs, cos_Bdl;
     sincos(B_dlambda, Vs, cos_Bdl);
-    // On the fold at the centre: the branch that keeps the centre at its own u.
+    // On the fold at the centre (every point of the centre's meridian has this B_dlambda): the
+    // branch that keeps the centre at its own u.
     cos_Bdl = select(B_dlambda == p.fold_B_dlambda, abs(cos_Bdl), cos_Bdl);
     const V U = (S * p.sin_gamma0 - Vs * p.cos_gamma0) / T;
     v = p.A * log((1.0 - U) / (1.0 + U)) / p.two_B;
