@@ -5,7 +5,8 @@
 #       A static library geomex_routine_<name>: the routine sources, plus a generated translation
 #       unit per instruction set that instantiates the SIMD path of each body for it.
 #   geomex_module(<function> ROUTINE <name> TABLE <cpp> HELP <m-file>)
-#       The module <function> for Octave (<function>.mex), for MATLAB when found, and for the
+#       The module <function> for Octave (octave/<function>.oct, and octave-mex/<function>.mex
+#       over the MEX interface), for MATLAB when found, and for the
 #       stand-in host (standin/modules/<function>.so). On Windows the stand-in host's module is
 #       the deliverable: standin/modules/<function>.mexw32 (or .mexw64), a DLL that exports
 #       MEXFUNCTION alone and imports the host operations from the host's libmx.dll.
@@ -87,11 +88,38 @@ function(geomex_routine name)
   endif()
 endfunction()
 
+# The help text of an oct-file, from the function's .m help file: its leading comment block with
+# the comment sign taken off each line, as Octave shows it for the .m file itself.
+function(geomex_help_header function help_file dir)
+  file(READ ${help_file} text)
+  string(REGEX MATCH "^(%[^!\n][^\n]*\n|%\n)+" block "${text}")
+  string(REGEX REPLACE "(^|\n)%" "\\1" block "${block}")
+  file(CONFIGURE OUTPUT ${dir}/help.h CONTENT
+    "// Generated from ${help_file}: the help text of ${function}.\nstatic const char geomex_help[] = R\"geomexhelp(@block@)geomexhelp\";\n" @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${help_file})
+endfunction()
+
 function(geomex_module function)
   cmake_parse_arguments(M "" "ROUTINE;TABLE;HELP" "" ${ARGN})
   set(routine geomex_routine_${M_ROUTINE})
   set(table ${CMAKE_CURRENT_SOURCE_DIR}/${M_TABLE})
 
+  # Octave: the oct-file (octave/octfile.cpp) in octave/, beside its help file; the MEX file,
+  # what MATLAB's users get, built for Octave in octave-mex/ and tested there too.
+  if(GEOMEX_OCTAVE AND OCTAVE_MEX_FOUND AND OCTAVE_OCT_FOUND)
+    geomex_help_header(${function} ${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${CMAKE_CURRENT_BINARY_DIR}/${function}_oct)
+    add_library(${function}_oct MODULE ${table} ${PROJECT_SOURCE_DIR}/octave/octfile.cpp)
+    target_include_directories(${function}_oct PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${function}_oct)
+    # Octave's headers are not written for C++20's deprecations: system headers, not held to -Werror.
+    target_include_directories(${function}_oct SYSTEM PRIVATE ${OCTAVE_MEX_INCLUDE_DIRS})
+    target_compile_definitions(${function}_oct PRIVATE GEOMEX_FUNCTION=${function})
+    target_link_libraries(${function}_oct PRIVATE ${routine} ${OCTAVE_OCT_LIBRARIES})
+    target_link_options(${function}_oct PRIVATE -Wl,-Bsymbolic
+      -Wl,--version-script=${PROJECT_SOURCE_DIR}/octave/octfile.map)
+    set_target_properties(${function}_oct PROPERTIES OUTPUT_NAME ${function} PREFIX "" SUFFIX ".oct"
+      LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/octave)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${PROJECT_BINARY_DIR}/octave/${function}.m COPYONLY)
+  endif()
   if(GEOMEX_OCTAVE AND OCTAVE_MEX_FOUND)
     add_library(${function}_octave MODULE ${table} $<TARGET_OBJECTS:geomex_entry> ${PROJECT_SOURCE_DIR}/octave/mexhost.cpp)
     target_include_directories(${function}_octave PRIVATE ${OCTAVE_MEX_INCLUDE_DIRS})
@@ -99,8 +127,8 @@ function(geomex_module function)
     target_link_options(${function}_octave PRIVATE -Wl,-Bsymbolic
       -Wl,--version-script=${PROJECT_SOURCE_DIR}/octave/exports.map)
     set_target_properties(${function}_octave PROPERTIES OUTPUT_NAME ${function} PREFIX "" SUFFIX ".mex"
-      LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/octave)
-    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${PROJECT_BINARY_DIR}/octave/${function}.m COPYONLY)
+      LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/octave-mex)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${PROJECT_BINARY_DIR}/octave-mex/${function}.m COPYONLY)
   endif()
 
   if(GEOMEX_MATLAB AND Matlab_FOUND)
