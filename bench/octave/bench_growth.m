@@ -5,6 +5,7 @@ function bench_growth(largest)
   % as a Markdown table.
   if nargin < 1, largest = 1e8; end
   sizes = 10 .^ (3:round(log10(largest)));
+  addpath(fullfile(fileparts(mfilename('fullpath')), '..', '..', 'tests', 'octave'));  % binding_cases
   cases = binding_cases();
   printf('| call |%s\n', sprintf(' 10^%d |', log10(sizes)));
   printf('|---|%s\n', repmat('---|', 1, numel(sizes)));

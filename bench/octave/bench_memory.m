@@ -5,6 +5,7 @@ function bench_memory(n, check)
   % a call whose peak exceeds 1.05 times its results fails.
   if nargin < 1, n = 1e7; end
   if nargin < 2, check = false; end
+  addpath(fullfile(fileparts(mfilename('fullpath')), '..', '..', 'tests', 'octave'));  % binding_cases
   cases = binding_cases();
   worst = 0;
   printf('%-24s %12s %12s %8s\n', 'call', 'results MB', 'peak MB', 'ratio');
