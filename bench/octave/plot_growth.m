@@ -5,8 +5,8 @@ function plot_growth(table_file, png_file)
   rows = lines(strncmp(lines, '| `', 3));
   header = lines{find(strncmp(lines, '| call', 6), 1)};
   sizes = 10 .^ cellfun(@str2double, regexp(header, '10\^(\d+)', 'tokens'));
-  graphics_toolkit('gnuplot');
-  figure('visible', 'off', 'position', [0 0 900 600]);
+  graphics_toolkit('gnuplot');  % headless, as the demo draws its pictures
+  fig = figure('visible', 'off', 'paperunits', 'inches', 'paperposition', [0 0 12 7]);
   styles = {'-o', '-s', '-^', '-d', '-v', '-x', '-+'};
   hold on;
   names = {};
@@ -21,5 +21,5 @@ function plot_growth(table_file, png_file)
   title('geomex in Octave: cost per point against call size');
   legend(names, 'location', 'eastoutside');
   grid on;
-  print(png_file, '-dpng', '-r80');
+  print(fig, '-dpngcairo', png_file);
 end
