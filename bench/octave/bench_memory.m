@@ -51,7 +51,10 @@ function bench_memory(n, check)
 end
 
 function reset_peak()
-  fid = fopen('/proc/self/clear_refs', 'w');
+  [fid, message] = fopen('/proc/self/clear_refs', 'w');
+  if fid < 0
+    error('bench_memory:peak', 'cannot reset the peak resident memory (/proc/self/clear_refs): %s', message);
+  end
   fprintf(fid, '5');
   fclose(fid);
 end
