@@ -78,8 +78,8 @@ echo "== 5. cmake --install of the build"
 build=$(dirname "$modules")
 cmake --install "$build" --prefix "$work/install" >/dev/null
 run_octave --path "$work/install/share/geomex" --eval "
-  assert (strcmp (which ('skewgrid'), '$work/install/share/geomex/skewgrid.mex'));
+  assert (strcmp (which ('skewgrid'), '$work/install/share/geomex/skewgrid.oct'));
   assert (! isempty (strfind (evalc ('help skewgrid'), 'Hotine')));
   assert (! isempty (strfind (evalc ('help geomex'), 'skewgridnatural')));
-  printf ('installed in %s: %d modules\n', '$work/install/share/geomex', numel (glob ('$work/install/share/geomex/*.mex')));"
+  printf ('installed in %s: %d modules\n', '$work/install/share/geomex', numel (glob ('$work/install/share/geomex/*.oct')));"
 echo "passed"
