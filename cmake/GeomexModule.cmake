@@ -60,6 +60,30 @@ foreach(isa IN LISTS GEOMEX_SIMD_ISAS)
   list(APPEND GEOMEX_ISA_DEFINITIONS GEOMEX_WITH_${ISA})
 endforeach()
 
+# The sources every module is built from besides its routine and argument table: the gateway
+# (linked into every module), its entry MEXFUNCTION, and the Octave/MATLAB binding with the one
+# symbol its modules export. The Octave package's build reads these lists too (scripts/package).
+set(GEOMEX_GATEWAY_SOURCES gateway/elementwise.cpp gateway/arguments.cpp)
+set(GEOMEX_ENTRY_SOURCES gateway/gateway.cpp)
+set(GEOMEX_OCTAVE_BINDING_SOURCES octave/mexhost.cpp)
+set(GEOMEX_OCTAVE_EXPORTS octave/exports.map)
+# What a module that carries its host binding compiles its table, entry and binding with.
+set(GEOMEX_BINDING_DEFINITIONS GEOMEX_HOST_BINDING)
+
+# The text of the translation unit that instantiates the SIMD path of a routine's bodies for one
+# instruction set (HEADERS and BODIES as given to geomex_routine).
+function(geomex_simd_unit_text out name isa headers bodies)
+  set(text "// Generated: the SIMD path of ${name}'s bodies for ${isa}.\n")
+  foreach(header IN LISTS headers)
+    string(APPEND text "#include \"${header}\"\n")
+  endforeach()
+  string(APPEND text "#include \"gateway/elementwise_simd.h\"\n")
+  foreach(type IN LISTS bodies)
+    string(APPEND text "GEOMEX_INSTANTIATE_BODY(${type});\n")
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 function(geomex_routine name)
   cmake_parse_arguments(R "TEST_ONLY" "" "SOURCES;HEADERS;BODIES" ${ARGN})
   set(generated)
@@ -67,14 +91,7 @@ function(geomex_routine name)
   # inline function outside its templates, the copy the linker keeps is the baseline one.
   foreach(isa IN LISTS GEOMEX_SIMD_ISAS)
     set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_${isa}.cpp)
-    set(text "// Generated: the SIMD path of ${name}'s bodies for ${isa}.\n")
-    foreach(header IN LISTS R_HEADERS)
-      string(APPEND text "#include \"${header}\"\n")
-    endforeach()
-    string(APPEND text "#include \"gateway/elementwise_simd.h\"\n")
-    foreach(type IN LISTS R_BODIES)
-      string(APPEND text "GEOMEX_INSTANTIATE_BODY(${type});\n")
-    endforeach()
+    geomex_simd_unit_text(text ${name} ${isa} "${R_HEADERS}" "${R_BODIES}")
     file(CONFIGURE OUTPUT ${file} CONTENT "${text}")
     set_source_files_properties(${file} PROPERTIES
       COMPILE_OPTIONS "${GEOMEX_ISA_FLAGS_${isa}}"
@@ -103,10 +120,9 @@ endfunction()
 # binding's entry and the binding, with <extra sources> if given. Called from geomex_module,
 # whose variables it reads.
 macro(geomex_octave_module target dir map)
-  add_library(${target} MODULE ${table} $<TARGET_OBJECTS:geomex_entry_binding>
-    ${PROJECT_SOURCE_DIR}/octave/mexhost.cpp ${ARGN})
+  add_library(${target} MODULE ${table} $<TARGET_OBJECTS:geomex_entry_binding> ${binding} ${ARGN})
   target_include_directories(${target} SYSTEM PRIVATE ${OCTAVE_MEX_INCLUDE_DIRS})
-  target_compile_definitions(${target} PRIVATE GEOMEX_HOST_BINDING)
+  target_compile_definitions(${target} PRIVATE ${GEOMEX_BINDING_DEFINITIONS})
   target_link_libraries(${target} PRIVATE ${routine})
   target_link_options(${target} PRIVATE -Wl,-Bsymbolic
     -Wl,--version-script=${map})
@@ -119,6 +135,14 @@ function(geomex_module function)
   cmake_parse_arguments(M "" "ROUTINE;TABLE;HELP" "" ${ARGN})
   set(routine geomex_routine_${M_ROUTINE})
   set(table ${CMAKE_CURRENT_SOURCE_DIR}/${M_TABLE})
+  set(binding)
+  foreach(source IN LISTS GEOMEX_OCTAVE_BINDING_SOURCES)
+    list(APPEND binding ${PROJECT_SOURCE_DIR}/${source})
+  endforeach()
+  # For the overview of every function (geomex.m): its name, its subsystem and its help text.
+  get_filename_component(subsystem ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set_property(GLOBAL APPEND PROPERTY GEOMEX_MODULE_HELP
+    "${function}|${subsystem}|${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP}")
 
   # Octave: the oct-file (octave/octfile.cpp) in octave/, beside its help file; the MEX file,
   # what MATLAB's users get, built for Octave in octave-mex/ and tested there too.
@@ -135,10 +159,13 @@ function(geomex_module function)
     set_target_properties(${function}_oct PROPERTIES OUTPUT_NAME ${function} PREFIX "" SUFFIX ".oct"
       LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/octave)
     configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${PROJECT_BINARY_DIR}/octave/${function}.m COPYONLY)
+    # Installed as built: Octave's module beside its help text, in GEOMEX_INSTALL_DIR.
+    install(TARGETS ${function}_oct LIBRARY DESTINATION ${GEOMEX_INSTALL_DIR})
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} DESTINATION ${GEOMEX_INSTALL_DIR} RENAME ${function}.m)
   endif()
   if(GEOMEX_OCTAVE AND OCTAVE_MEX_FOUND)
     geomex_octave_module(${function}_octave ${PROJECT_BINARY_DIR}/octave-mex
-      ${PROJECT_SOURCE_DIR}/octave/exports.map)
+      ${PROJECT_SOURCE_DIR}/${GEOMEX_OCTAVE_EXPORTS})
     if(GEOMEX_TESTS)
       # The same module under Octave's interleaved complex API (what mkoctfile -R2018a builds):
       # the Octave tests run against it too, so that the binding's other API path is tested.
@@ -154,10 +181,10 @@ function(geomex_module function)
     # default. MATLAB's headers are system headers of ours, and MATLAB's own sources that
     # matlab_add_mex compiles in (the MEX version file) are not held to our warnings.
     matlab_add_mex(NAME ${function}_matlab MODULE ${GEOMEX_MATLAB_API} OUTPUT_NAME ${function}
-      SRC ${table} $<TARGET_OBJECTS:geomex_entry_binding> ${PROJECT_SOURCE_DIR}/octave/mexhost.cpp
+      SRC ${table} $<TARGET_OBJECTS:geomex_entry_binding> ${binding}
       LINK_TO ${routine})
     target_include_directories(${function}_matlab SYSTEM PRIVATE ${Matlab_INCLUDE_DIRS})
-    target_compile_definitions(${function}_matlab PRIVATE GEOMEX_HOST_BINDING)
+    target_compile_definitions(${function}_matlab PRIVATE ${GEOMEX_BINDING_DEFINITIONS})
     get_target_property(sources ${function}_matlab SOURCES)
     foreach(source IN LISTS sources)
       string(FIND "${source}" "${Matlab_ROOT_DIR}/" at)
@@ -196,11 +223,11 @@ function(geomex_module function)
     set_property(GLOBAL APPEND PROPERTY GEOMEX_STANDIN_MODULES ${function}_standin)
     if(WIN32)
       # The folder a user puts on the host's path: each module beside its help text, here and
-      # under <prefix>/geomex for `cmake --install`. The stand-in's libmx.dll stays behind: the
-      # host has its own.
+      # under <prefix>/geomex (GEOMEX_INSTALL_DIR) for `cmake --install`. The stand-in's
+      # libmx.dll stays behind: the host has its own.
       configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${PROJECT_BINARY_DIR}/standin/modules/${function}.m COPYONLY)
-      install(TARGETS ${function}_standin LIBRARY DESTINATION geomex RUNTIME DESTINATION geomex)
-      install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} DESTINATION geomex RENAME ${function}.m)
+      install(TARGETS ${function}_standin LIBRARY DESTINATION ${GEOMEX_INSTALL_DIR} RUNTIME DESTINATION ${GEOMEX_INSTALL_DIR})
+      install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} DESTINATION ${GEOMEX_INSTALL_DIR} RENAME ${function}.m)
     endif()
   endif()
 endfunction()

@@ -45,3 +45,25 @@
 %       [lon, lat] = apexgrid(E, N, 6378206.4, 294.9786982, 18*d, -77*d, 250000, 150000, 1, 0);
 %
 %   See also APEXGRIDMIRROR, APEXGRIDSECANT, APEXGRIDTILTED.
+
+%!shared d, p, lon, lat
+%! d = pi/180;
+%! p = {6378206.4, 294.9786982, 18*d, -77*d, 250000, 150000, 1};  % JAD69 / Jamaica National Grid
+%! lon = -(76 + 56/60 + 37.26/3600)*d; lat = (17 + 55/60 + 55.80/3600)*d;
+%!test
+%! % The published example (EPSG Guidance Note 7-2), to its printed centimetre, and back.
+%! [E, N] = apexgrid (lon, lat, p{:}, 1);
+%! assert ([E, N], [255966.58, 142493.51], 5e-3);
+%! [lo, la] = apexgrid (255966.58, 142493.51, p{:}, 0);
+%! assert ([lo, la], [lon, lat], 1.6e-9);
+%!error id=geomex:apexgrid:nargin apexgrid (lon, lat, p{:})
+%!demo
+%! % The Jamaica National Grid over the island: a grid of longitudes and latitudes in one call,
+%! % and the scale error of the round trip.
+%! d = pi/180; p = {6378206.4, 294.9786982, 18*d, -77*d, 250000, 150000, 1};
+%! [lon, lat] = meshgrid ((-78.5:0.75:-76)*d, (17.5:0.5:18.5)*d);
+%! [E, N] = apexgrid (lon, lat, p{:}, 1);
+%! [lo, la] = apexgrid (E, N, p{:}, 0);
+%! disp ("Easting (m):"), disp (round (E))
+%! disp ("Northing (m):"), disp (round (N))
+%! printf ("largest round-trip error: %.1e rad\n", max (abs ([lo(:) - lon(:); la(:) - lat(:)])));

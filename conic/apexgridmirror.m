@@ -38,3 +38,23 @@
 %       % E = 244033.42 (= 2*250000 - 255966.58), N = 142493.51
 %
 %   See also APEXGRID, APEXGRIDSECANT, APEXGRIDTILTED.
+
+%!shared d, p, lon, lat
+%! d = pi/180;
+%! p = {6378206.4, 294.9786982, 18*d, -77*d, 250000, 150000, 1};  % the Jamaica grid
+%! lon = -(76 + 56/60 + 37.26/3600)*d; lat = (17 + 55/60 + 55.80/3600)*d;
+%!test
+%! % No example is published: APEXGRID's Jamaica example, its easting mirrored about fe; and back.
+%! [E, N] = apexgridmirror (lon, lat, p{:}, 1);
+%! assert ([E, N], [2*250000 - 255966.58, 142493.51], 5e-3);
+%! [lo, la] = apexgridmirror (2*250000 - 255966.58, 142493.51, p{:}, 0);
+%! assert ([lo, la], [lon, lat], 1.6e-9);
+%!error id=geomex:apexgridmirror:short apexgridmirror (ones (1, 4), [], p{:}, 1)
+%!demo
+%! % Eastings counted westward: a row of points along 18 N, from west to east, against APEXGRID.
+%! d = pi/180; p = {6378206.4, 294.9786982, 18*d, -77*d, 250000, 150000, 1};
+%! lon = (-78:0.5:-76)*d; lat = 18*d * ones (size (lon));
+%! Ew = apexgridmirror (lon, lat, p{:}, 1);
+%! Ee = apexgrid (lon, lat, p{:}, 1);
+%! printf ("%8s %14s %14s\n", "lon", "apexgridmirror", "apexgrid");
+%! printf ("%8.2f %14.2f %14.2f\n", [lon / d; Ew; Ee]);

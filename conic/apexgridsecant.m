@@ -41,3 +41,26 @@
 %       % E = 2963503.91, N = 254759.80
 %
 %   See also APEXGRID, APEXGRIDTILTED, APEXGRIDMIRROR.
+
+%!shared d, p, lon, lat
+%! d = pi/180;                                          % NAD27 / Texas South Central, US survey feet
+%! p = {20925832.16, 294.97870, -99*d, 2000000, (27 + 50/60)*d, 0, (28 + 23/60)*d, (30 + 17/60)*d};
+%! lon = -96*d; lat = 28.5*d;
+%!test
+%! % The published example (EPSG Guidance Note 7-2), to its printed hundredth of a foot, and back.
+%! [E, N] = apexgridsecant (lon, lat, p{:}, 1);
+%! assert ([E, N], [2963503.91, 254759.80], 5e-3);
+%! [lo, la] = apexgridsecant (2963503.91, 254759.80, p{:}, 0);
+%! assert ([lo, la], [lon, lat], 1.6e-9);
+%!error id=geomex:apexgridsecant:empty apexgridsecant (lon, lat, p{1:7}, [], 1)
+%!demo
+%! % The scale of the Texas South Central grid along its central meridian: exactly 1 on the two
+%! % standard parallels (28 23' and 30 17' N), below 1 between them, above 1 outside.
+%! d = pi/180; p = {20925832.16, 294.97870, -99*d, 2000000, (27 + 50/60)*d, 0, (28 + 23/60)*d, (30 + 17/60)*d};
+%! lat = (27.5:0.5:31)' * d; dlat = 1e-6;
+%! [~, N1] = apexgridsecant (-99*d * ones (size (lat)), lat - dlat/2, p{:}, 1);
+%! [~, N2] = apexgridsecant (-99*d * ones (size (lat)), lat + dlat/2, p{:}, 1);
+%! e2 = 1 - (1 - 1/294.97870)^2;
+%! M = 20925832.16 * (1 - e2) ./ (1 - e2 * sin (lat).^2).^1.5;   % meridian radius of curvature
+%! printf ("%8s %12s\n", "lat", "scale");
+%! printf ("%8.2f %12.8f\n", [lat' / d; ((N2 - N1) ./ (M * dlat))']);

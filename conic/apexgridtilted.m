@@ -39,3 +39,27 @@
 %       % E = 251763.20, N = 153034.13
 %
 %   See also APEXGRIDSECANT, APEXGRID, APEXGRIDMIRROR.
+
+%!shared d, p, lon, lat
+%! d = pi/180;                                          % BD72 / Belge Lambert 72
+%! p = {6378388, 297, (4 + 21/60 + 24.983/3600)*d, 150000.01256, 90*d, 5400088.4378, ...
+%!      (49 + 50/60)*d, (51 + 10/60)*d};
+%! lon = (5 + 48/60 + 26.533/3600)*d; lat = (50 + 40/60 + 46.461/3600)*d;
+%!test
+%! % The published example (EPSG Guidance Note 7-2), to its printed centimetre, and back.
+%! [E, N] = apexgridtilted (lon, lat, p{:}, 1);
+%! assert ([E, N], [251763.20, 153034.13], 5e-3);
+%! [lo, la] = apexgridtilted (251763.20, 153034.13, p{:}, 0);
+%! assert ([lo, la], [lon, lat], 1.6e-9);
+%!error id=geomex:apexgridtilted:class apexgridtilted (single (lon), lat, p{:}, 1)
+%!demo
+%! % Belgian Lambert 72 over Belgium: a grid of points in one call, and the round trip.
+%! d = pi/180;
+%! p = {6378388, 297, (4 + 21/60 + 24.983/3600)*d, 150000.01256, 90*d, 5400088.4378, ...
+%!      (49 + 50/60)*d, (51 + 10/60)*d};
+%! [lon, lat] = meshgrid ((3:1:6)*d, (49.5:0.5:51.5)*d);
+%! [E, N] = apexgridtilted (lon, lat, p{:}, 1);
+%! [lo, la] = apexgridtilted (E, N, p{:}, 0);
+%! disp ("Easting (m):"), disp (round (E))
+%! disp ("Northing (m):"), disp (round (N))
+%! printf ("largest round-trip error: %.1e rad\n", max (abs ([lo(:) - lon(:); la(:) - lat(:)])));

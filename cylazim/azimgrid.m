@@ -45,3 +45,26 @@
 %       % E = 196105.283, N = 557057.739
 %
 %   See also CYLGRID, SKEWGRID, SKEWGRIDNATURAL.
+
+%!shared d, p
+%! d = pi/180;                                          % Amersfoort / RD New
+%! p = {6377397.155, 299.15281, 0.9999079, 155000, 463000, (52 + 9/60 + 22.178/3600)*d, ...
+%!      (5 + 23/60 + 15.5/3600)*d};
+%!test
+%! % The published example (EPSG Guidance Note 7-2), to its printed millimetre, and back.
+%! [E, N] = azimgrid (6*d, 53*d, p{:}, 1);
+%! assert ([E, N], [196105.283, 557057.739], 5e-4);
+%! [lon, lat] = azimgrid (196105.283, 557057.739, p{:}, 0);
+%! assert ([lon, lat], [6*d, 53*d], 1.6e-10 / cos (53*d));
+%!error id=geomex:azimgrid:nargin azimgrid (6*d, 53*d, p{:})
+%!demo
+%! % The Dutch RD grid over the Netherlands: a grid of points in one call, and the round trip.
+%! d = pi/180;
+%! p = {6377397.155, 299.15281, 0.9999079, 155000, 463000, (52 + 9/60 + 22.178/3600)*d, ...
+%!      (5 + 23/60 + 15.5/3600)*d};
+%! [lon, lat] = meshgrid ((3.5:1:7.5)*d, (50.75:0.75:53.75)*d);
+%! [E, N] = azimgrid (lon, lat, p{:}, 1);
+%! [lo, la] = azimgrid (E, N, p{:}, 0);
+%! disp ("x (m):"), disp (round (E))
+%! disp ("y (m):"), disp (round (N))
+%! printf ("largest round-trip error: %.1e rad\n", max (abs ([lo(:) - lon(:); la(:) - lat(:)])));

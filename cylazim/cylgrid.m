@@ -44,3 +44,23 @@
 %       [lon, lat] = cylgrid(E, N, a, invf, k0, 400000, -100000, 49*pi/180, -2*pi/180, 0);
 %
 %   See also AZIMGRID, SKEWGRID, SKEWGRIDNATURAL.
+
+%!shared d, p
+%! d = pi/180;
+%! p = {6377563.396, 299.3249646, 0.9996012717, 400000, -100000, 49*d, -2*d};  % British National Grid
+%!test
+%! % The published example (EPSG Guidance Note 7-2), to its printed centimetre, and back.
+%! [E, N] = cylgrid (0.5*d, 50.5*d, p{:}, 1);
+%! assert ([E, N], [577274.99, 69740.50], 0.01);
+%! [lon, lat] = cylgrid (577274.99, 69740.50, p{:}, 0);
+%! assert ([lon, lat], [0.5*d, 50.5*d], [1.6e-9 / cos(50.5*d), 1.6e-9]);
+%!error id=geomex:cylgrid:short cylgrid (ones (2, 3), 1:3, p{:}, 1)
+%!demo
+%! % The British National Grid along the parallel 50.5 N, 6 W to 2 E: the easting grows away
+%! % from the central meridian (2 W), and each point comes back from its grid coordinates.
+%! d = pi/180; p = {6377563.396, 299.3249646, 0.9996012717, 400000, -100000, 49*d, -2*d};
+%! lon = (-6:1:2)*d; lat = 50.5*d * ones (size (lon));
+%! [E, N] = cylgrid (lon, lat, p{:}, 1);
+%! [lo, la] = cylgrid (E, N, p{:}, 0);
+%! printf ("%6s %12s %12s %12s\n", "lon", "E", "N", "back (rad)");
+%! printf ("%6.1f %12.2f %12.2f %12.1e\n", [lon / d; E; N; max(abs(lo - lon), abs(la - lat))]);

@@ -52,3 +52,27 @@
 %       % E = 679245.73, N = 596562.78
 %
 %   See also SKEWGRIDNATURAL, CYLGRID, AZIMGRID.
+
+%!shared d, p, lon, lat
+%! d = pi/180;                                          % Timbalai 1948 / RSO Borneo
+%! p = {6377298.556, 300.8017, 4*d, 115*d, (53 + 18/60 + 56.9537/3600)*d, ...
+%!      (53 + 7/60 + 48.3685/3600)*d, 0.99984, 590476.87, 442857.65};
+%! lon = (115 + 48/60 + 19.8196/3600)*d; lat = (5 + 23/60 + 14.1129/3600)*d;
+%!test
+%! % The published example (EPSG Guidance Note 7-2), to its printed centimetre, and back.
+%! [E, N] = skewgrid (lon, lat, p{:}, 1);
+%! assert ([E, N], [679245.73, 596562.78], 5e-3);
+%! [lo, la] = skewgrid (679245.73, 596562.78, p{:}, 0);
+%! assert ([lo, la], [lon, lat], 1.6e-9);
+%!error id=geomex:skewgrid:ndims skewgrid (ones (2, 2, 2), ones (8, 1), p{:}, 1)
+%!demo
+%! % RSO Borneo across the island: a grid of points in one call, and the round trip.
+%! d = pi/180;
+%! p = {6377298.556, 300.8017, 4*d, 115*d, (53 + 18/60 + 56.9537/3600)*d, ...
+%!      (53 + 7/60 + 48.3685/3600)*d, 0.99984, 590476.87, 442857.65};
+%! [lon, lat] = meshgrid ((110:2:118)*d, (1:2:7)*d);
+%! [E, N] = skewgrid (lon, lat, p{:}, 1);
+%! [lo, la] = skewgrid (E, N, p{:}, 0);
+%! disp ("Easting (m):"), disp (round (E))
+%! disp ("Northing (m):"), disp (round (N))
+%! printf ("largest round-trip error: %.1e rad\n", max (abs ([lo(:) - lon(:); la(:) - lat(:)])));

@@ -46,3 +46,28 @@
 %       % E = 679245.73, N = 596562.78
 %
 %   See also SKEWGRID, CYLGRID, AZIMGRID.
+
+%!shared d, p, lon, lat
+%! d = pi/180;                                          % Timbalai 1948 / RSO Borneo, natural origin
+%! p = {6377298.556, 300.8017, 4*d, 115*d, (53 + 18/60 + 56.9537/3600)*d, ...
+%!      (53 + 7/60 + 48.3685/3600)*d, 0.99984, 0, 0};
+%! lon = (115 + 48/60 + 19.8196/3600)*d; lat = (5 + 23/60 + 14.1129/3600)*d;
+%!test
+%! % The published example (EPSG Guidance Note 7-2), to its printed centimetre, and back.
+%! [E, N] = skewgridnatural (lon, lat, p{:}, 1);
+%! assert ([E, N], [679245.73, 596562.78], 5e-3);
+%! [lo, la] = skewgridnatural (679245.73, 596562.78, p{:}, 0);
+%! assert ([lo, la], [lon, lat], 1.6e-9);
+%!error id=geomex:skewgridnatural:nargout [a, b, c] = skewgridnatural (lon, lat, p{:}, 1)
+%!demo
+%! % One grid, two origins: with no false coordinates, SKEWGRIDNATURAL's coordinates and
+%! % SKEWGRID's differ everywhere by the centre's own coordinates from the natural origin (which
+%! % RSO Borneo's published ec and nc are: that is why its two forms agree).
+%! d = pi/180;
+%! p = {6377298.556, 300.8017, 4*d, 115*d, (53 + 18/60 + 56.9537/3600)*d, ...
+%!      (53 + 7/60 + 48.3685/3600)*d, 0.99984, 0, 0};
+%! lon = (110:2:118)*d; lat = (1:1.5:7)*d;
+%! [En, Nn] = skewgridnatural (lon, lat, p{:}, 1);
+%! [Ec, Nc] = skewgrid (lon, lat, p{:}, 1);
+%! printf ("%8s %8s %12s %12s %12s %12s\n", "lon", "lat", "E", "N", "E - Ecentre", "N - Ncentre");
+%! printf ("%8.2f %8.2f %12.2f %12.2f %12.3f %12.3f\n", [lon / d; lat / d; En; Nn; En - Ec; Nn - Nc]);

@@ -29,3 +29,26 @@
 %       % Xt = 2550138.46, Yt = -5749799.87, Zt = 1054530.82
 %
 %   See also DATUMSIMILARITY, DATUMSHIFT.
+
+%!shared as, p
+%! as = pi / 180 / 3600;                               % La Canoa to REGVEN, coordinate frame
+%! p = {-270.933, 115.599, -360.226, -5.266*as, -1.238*as, 2.381*as, 2464351.59, -5783466.61, 974809.81, -5.109};
+%!test
+%! % The published example (EPSG Guidance Note 7-2), to its printed centimetre; and back by the
+%! % parameters with their signs reversed about the pivot moved by the translation.
+%! [Xt, Yt, Zt] = datumpivot (2550408.96, -5749912.26, 1054891.11, p{:});
+%! assert ([Xt, Yt, Zt], [2550138.46, -5749799.87, 1054530.82], 1e-2);
+%! [X, Y, Z] = datumpivot (Xt, Yt, Zt, -p{1}, -p{2}, -p{3}, -p{4}, -p{5}, -p{6}, ...
+%!                         p{7} + p{1}, p{8} + p{2}, p{9} + p{3}, -p{10});
+%! assert ([X, Y, Z], [2550408.96, -5749912.26, 1054891.11], 1e-3);
+%!error id=geomex:datumpivot:nargin datumpivot (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12)
+%!demo
+%! % La Canoa to REGVEN on a line of points through the pivot: the pivot moves by the
+%! % translation alone, the others also by the rotation and scale about it.
+%! as = pi / 180 / 3600;
+%! s = (-2:2)' * 50000;
+%! X = 2464351.59 + s; Y = -5783466.61 + s; Z = 974809.81 + s;
+%! [Xt, Yt, Zt] = datumpivot (X, Y, Z, -270.933, 115.599, -360.226, -5.266*as, -1.238*as, ...
+%!                            2.381*as, 2464351.59, -5783466.61, 974809.81, -5.109);
+%! printf ("%10s %10s %10s %10s\n", "offset", "dX", "dY", "dZ");
+%! printf ("%10.0f %10.3f %10.3f %10.3f\n", [s'; (Xt - X)'; (Yt - Y)'; (Zt - Z)']);

@@ -20,3 +20,20 @@
 %       % Xt = 3771878.84, Yt = 140349.83, Zt = 5124421.30
 %
 %   See also DATUMSIMILARITY, DATUMPIVOT, GEODTOCART, CARTTOGEOD.
+
+%!shared t
+%! t = {84.87, 96.49, 116.95};                         % WGS 84 to ED50
+%!test
+%! % The published example (EPSG Guidance Note 7-2), to its printed centimetre, and back by the
+%! % opposite translation.
+%! [Xt, Yt, Zt] = datumshift (3771793.968, 140253.342, 5124304.349, t{:});
+%! assert ([Xt, Yt, Zt], [3771878.84, 140349.83, 5124421.30], 5e-3);
+%! [X, Y, Z] = datumshift (Xt, Yt, Zt, -t{1}, -t{2}, -t{3});
+%! assert ([X, Y, Z], [3771793.968, 140253.342, 5124304.349], 1e-8);
+%!error id=geomex:datumshift:empty datumshift (1, 2, 3, 4, [], 6)
+%!demo
+%! % WGS 84 geocentric coordinates of three points moved to ED50 by the translation of the
+%! % example: every point moves by the same vector.
+%! X = [3771793.968; 4000000; 3500000]; Y = [140253.342; 0; 1000000]; Z = [5124304.349; 4900000; 5200000];
+%! [Xt, Yt, Zt] = datumshift (X, Y, Z, 84.87, 96.49, 116.95);
+%! printf ("%14.3f %14.3f %14.3f  ->  %14.3f %14.3f %14.3f\n", [X'; Y'; Z'; Xt'; Yt'; Zt']);

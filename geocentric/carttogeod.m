@@ -37,3 +37,22 @@
 %       % 53.80939444 (53d48'33.82"N), 2.12955000 (2d07'46.38"E), 73.000
 %
 %   See also GEODTOCART.
+
+%!shared a, e2
+%! a = 6378137; e2 = 0.0066943799901413165;           % WGS 84
+%!test
+%! % The published example (EPSG Guidance Note 7-2): the point printed to the millimetre, so the
+%! % angles to about 1e-10 rad; and back.
+%! [lat, lon, h] = carttogeod (3771793.968, 140253.342, 5124304.349, a, e2);
+%! assert ([lat, lon], [53 + 48/60 + 33.82/3600, 2 + 7/60 + 46.38/3600] * pi/180, 5e-10);
+%! assert (h, 73, 5e-4);
+%! [X, Y, Z] = geodtocart (lat, lon, h, a, e2);
+%! assert ([X, Y, Z], [3771793.968, 140253.342, 5124304.349], 1e-6);
+%!error id=geomex:carttogeod:short carttogeod (ones (2, 3), 1:3, 1:6, a, e2)
+%!demo
+%! % Geodetic coordinates of three geocentric points on WGS 84: 10 km above the equator, the
+%! % north pole, and the point of the published example.
+%! X = [6388137, 0, 3771793.968]; Y = [0, 0, 140253.342]; Z = [0, 6356752.314, 5124304.349];
+%! [lat, lon, h] = carttogeod (X, Y, Z, 6378137, 0.0066943799901413165);
+%! printf ("%14s %14s %14s %14s %14s %12s\n", "X", "Y", "Z", "lat (deg)", "lon (deg)", "h");
+%! printf ("%14.3f %14.3f %14.3f %14.9f %14.9f %12.3f\n", [X; Y; Z; lat * 180/pi; lon * 180/pi; h]);
