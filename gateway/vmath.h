@@ -10,6 +10,29 @@
 #include <limits>
 #include <xsimd/xsimd.hpp>
 
+// The library turns doubles into 64-bit integers (exp's scale 2^k, and on SSE2 trunc, floor and
+// so the trig quadrant) lane by lane with a plain C++ conversion, for every lane, NaN and
+// infinite ones included, whose result it then discards. Converting a value outside the
+// integer's range is undefined in C++. This conversion, which the library finds and prefers to
+// its own, converts only lanes whose truncation is representable and gives the others
+// INT64_MIN, the processor's own answer for them, so no result changes.
+namespace xsimd {
+
+template <class A>
+inline batch<int64_t, A> fast_cast(const batch<double, A>& x, const batch<int64_t, A>&,
+                                   kernel::requires_arch<generic>) noexcept {
+    constexpr std::size_t size = batch<double, A>::size;
+    alignas(A::alignment()) double in[size];
+    alignas(A::alignment()) int64_t out[size];
+    x.store_aligned(in);
+    for (std::size_t i = 0; i < size; ++i)
+        out[i] = in[i] >= -0x1p63 && in[i] < 0x1p63 ? static_cast<int64_t>(in[i])
+                                                     : std::numeric_limits<int64_t>::min();
+    return batch<int64_t, A>::load_aligned(out);
+}
+
+}  // namespace xsimd
+
 // The library reduces the argument of sin, cos and tan by one of several methods, chosen for the
 // whole batch by its largest lane (a NaN anywhere picks the slowest). Those methods round
 // differently, so a lane's result would depend on its neighbours. This reducer gives every lane
