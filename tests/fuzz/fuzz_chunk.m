@@ -14,6 +14,16 @@ function fuzz_chunk(seed, chunk, calls, index)
     complex_rule = getenv('GEOMEX_FUZZ_COMPLEX');
   end
 
+  % An empty SEED or CALLS: $GEOMEX_FUZZ_SEED (else 17) and $GEOMEX_FUZZ_OCTAVE_CALLS (else 1000).
+  if isempty(seed)
+    seed = str2double(getenv('GEOMEX_FUZZ_SEED'));
+    if isnan(seed), seed = 17; end
+  end
+  if isempty(calls)
+    calls = str2double(getenv('GEOMEX_FUZZ_OCTAVE_CALLS'));
+    if isnan(calls), calls = 1000; end
+  end
+
   fns = functions_table();
   first = 1; last = calls;
   if nargin > 3
@@ -32,8 +42,9 @@ function fuzz_chunk(seed, chunk, calls, index)
     end
     if ~isempty(verdict)
       failures++;
-      printf('replay: octave-cli --path <build>/octave --path <source>/tests/fuzz --eval "fuzz_chunk(%d, %d, %d, %d)"\n', ...
-             seed, chunk, calls, i);
+      printf('replay: %soctave-cli --path %s --path %s --eval "fuzz_chunk(%d, %d, %d, %d)"\n', ...
+             ternary(strcmp(complex_rule, 'real'), '', ['GEOMEX_FUZZ_COMPLEX=', complex_rule, ' ']), ...
+             fileparts(which(f.name)), fileparts(mfilename('fullpath')), seed, chunk, calls, i);
     elseif strcmp(how, 'accepted')
       accepted++;
     else
@@ -95,9 +106,9 @@ function [args, nout] = draw_call(f)
       m = n;
       if rand < 0.1, m = max(n - randi(3), 0); elseif rand < 0.1, m = n + randi(3); end
       v = value(coordinate_shape(m));
-    elseif rand < 0.05
+    elseif rand < 0.02
       v = zeros(randi([0, 1]), 0);
-    elseif rand < 0.1
+    elseif rand < 0.05
       v = value([1, randi(3) + 1]);
     else
       v = value([1 1]);

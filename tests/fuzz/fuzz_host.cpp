@@ -10,7 +10,7 @@
 //
 //   geomex_fuzz MODULE_DIR [--module NAME]... [--calls N] [--seed S] [--index I]
 //
-// Without --module, all thirteen modules. --calls (default $GEOMEX_FUZZ_CALLS, else 2000) calls
+// Without --module, all thirteen modules. --calls (default $GEOMEX_FUZZ_CALLS, else 3000) calls
 // per module, from seed --seed (default $GEOMEX_FUZZ_SEED, else 17). --index I runs only call I
 // of each module named and describes it: a failure prints the line that replays it.
 #include <algorithm>
@@ -691,9 +691,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s MODULE_DIR [--module NAME]... [--calls N] [--seed S] [--index I]\n", argv[0]);
         return 2;
     }
+    // Line by line, so that what a call printed is out before a sanitizer stops the program,
+    // and into a buffer of ours, so that the first line allocates nothing inside a call.
+    static char out[1 << 16];
+    std::setvbuf(stdout, out, _IOLBF, sizeof out);
     const char* dir = argv[1];
     std::vector<std::string> names;
-    std::uint64_t calls = 2000, seed = 17, index = 0;
+    std::uint64_t calls = 3000, seed = 17, index = 0;
     bool one = false;
     if (const char* v = std::getenv("GEOMEX_FUZZ_CALLS")) calls = std::strtoull(v, nullptr, 10);
     if (const char* v = std::getenv("GEOMEX_FUZZ_SEED")) seed = std::strtoull(v, nullptr, 10);
