@@ -21,14 +21,16 @@ namespace xsimd {
 template <class A>
 inline batch<int64_t, A> fast_cast(const batch<double, A>& x, const batch<int64_t, A>&,
                                    kernel::requires_arch<generic>) noexcept {
-    constexpr std::size_t size = batch<double, A>::size;
+    using D = batch<double, A>;
+    constexpr std::size_t size = D::size;
+    const auto representable = (x >= D(-0x1p63)) & (x < D(0x1p63));
+    // The bits of INT64_MIN are those of -0.0.
+    const auto others = bitwise_cast<batch<int64_t, A>>(select(representable, D(0.0), D(-0.0)));
     alignas(A::alignment()) double in[size];
     alignas(A::alignment()) int64_t out[size];
-    x.store_aligned(in);
-    for (std::size_t i = 0; i < size; ++i)
-        out[i] = in[i] >= -0x1p63 && in[i] < 0x1p63 ? static_cast<int64_t>(in[i])
-                                                     : std::numeric_limits<int64_t>::min();
-    return batch<int64_t, A>::load_aligned(out);
+    select(representable, x, D(0.0)).store_aligned(in);
+    for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<int64_t>(in[i]);
+    return batch<int64_t, A>::load_aligned(out) | others;
 }
 
 }  // namespace xsimd
