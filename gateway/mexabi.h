@@ -51,14 +51,15 @@ GEOMEX_HOSTOP double* MXGETPR(struct mxArray_tag* const* pm);
 GEOMEX_HOSTOP void MXCOPYPTRTOREAL8700(double* const* px, double* y, const int32_t* n);
 GEOMEX_HOSTOP void MXCOPYREAL8TOPTR700(const double* y, double* const* px, const int32_t* n);
 
-// The host's error call, if it has one. It is not one of the operations a module imports: a
-// host that lends only the six above must still load every module. The gateway looks it up at
-// run time, under GEOMEX_ERROR_CALL_NAME, in the host process (gateway/gateway.cpp), and calls
-// it at most once per entry call, as its very last action, after it has released everything it
-// owns; a host may return from it or unwind. Where the host has none, a refused call stores no
-// result in any slot, and the host reports the missing result in its own way.
+// The host's error call, if it has one:
+//     void MXERRMSGIDANDTXT(const char* const* id, const char* const* message);
+// It is not one of the operations a module imports: a host that lends only the six above must
+// still load every module. The gateway looks it up at run time, under GEOMEX_ERROR_CALL_NAME, in
+// the host process (gateway/gateway.cpp), and calls it at most once per entry call, as its very
+// last action, after it has released everything it owns; a host may return from it or unwind.
+// Where the host has none, a refused call stores no result in any slot, and the host reports the
+// missing result in its own way.
 #define GEOMEX_ERROR_CALL_NAME "MXERRMSGIDANDTXT"
-typedef void (*geomex_error_call)(const char* const* id, const char* const* message);
 
 #ifdef __cplusplus
 }

@@ -5,7 +5,7 @@
 // Here the host's C API is at hand, so the checks the six operations cannot express are made
 // before the call is forwarded: every argument read must be a full double matrix (a complex one
 // contributes its real part) with at most 2^31 - 1 elements. The host gives a module only
-// max(1, nargout) result slots, so MEXFUNCTION fills a local set of slots, the host gets those
+// max(1, nargout) result slots, so the gateway fills a local set of slots, the host gets those
 // it has room for, and the rest are destroyed.
 #include <cstdint>
 #include <cstdio>
