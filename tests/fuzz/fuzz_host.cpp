@@ -498,6 +498,16 @@ void print_replay() {
     const ssize_t ignored = write(2, replay_line, std::strlen(replay_line));
     (void)ignored;
 }
+// A call that takes longer than this has hung: the program stops and says which call it was.
+constexpr unsigned kSecondsPerCall = 300;
+void on_alarm(int) {
+    const char hung[] = "a call ran longer than the watchdog allows\n";
+    const ssize_t ignored = write(2, hung, sizeof hung - 1);
+    (void)ignored;
+    print_replay();
+    std::_Exit(3);
+}
+
 [[maybe_unused]] void on_signal(int sig) {
     print_replay();
     std::signal(sig, SIG_DFL);
@@ -543,6 +553,7 @@ bool run_call(const Function& f, Entry entry, std::uint64_t seed, std::uint64_t 
                   f.name, index, seed, program, dir, f.name, seed, index);
     bool ok = true;
     const std::size_t before = memory_in_use();
+    alarm(kSecondsPerCall);
     {
         std::string report;
         Rng r{call_seed(seed, f.name, index)};
@@ -672,6 +683,7 @@ bool run_call(const Function& f, Entry entry, std::uint64_t seed, std::uint64_t 
             ok = report.empty();
         }
     }
+    alarm(0);
     const std::size_t after = memory_in_use();
     if (after != before) {
         std::printf("FAILED %s call %" PRIu64 ": %zd bytes more in use after the call\n", f.name, index,
@@ -709,6 +721,7 @@ int main(int argc, char** argv) {
         else if (opt == "--index") { index = std::strtoull(argv[i + 1], nullptr, 10); one = true; }
         else { std::fprintf(stderr, "unknown option %s\n", argv[i]); return 2; }
     }
+    std::signal(SIGALRM, on_alarm);
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(print_replay);
     // GCC links UndefinedBehaviorSanitizer as a library of its own, with its own copy of the
