@@ -378,7 +378,7 @@ CallSpec make_call(const Function& f, Rng& r) {
     c.grid = r.chance(0.5);
 
     // The first argument: empty (up to the largest dimension), small, medium, up to 10^6
-    // elements, or more than 2^31 - 1.
+    // elements, or more than 2^31 - 1 (shape only).
     ArgSpec first;
     std::int64_t n = 0;
     const double kind = r.uniform();
@@ -390,11 +390,12 @@ CallSpec make_call(const Function& f, Rng& r) {
         } else {
             shape_of(r, 0, first.rows, first.cols);
         }
-    } else if (kind < 0.98) {
-        n = r.chance(0.75) ? r.between(1, 40) : r.between(41, 2000);
+    } else if (kind < 0.983) {
+        n = r.chance(0.8) ? r.between(1, 40) : r.between(41, 1000);
         shape_of(r, n, first.rows, first.cols);
     } else if (kind < 0.985) {
-        n = r.chance(0.1) ? 1000000 : r.between(2000, r.chance(0.5) ? 20000 : 1000000);
+        const double u = r.uniform();
+        n = u < 0.1 ? 1000000 : r.between(1001, u < 0.7 ? 20000 : 1000000);
         shape_of(r, n, first.rows, first.cols);
     } else {
         first.rows = static_cast<std::int32_t>(r.between(46341, 2147483647));
