@@ -87,27 +87,65 @@ function(geomex_routine name)
   endif()
 endfunction()
 
+# The Octave module <target> in <dir>, exporting what <exports map> says: the table, the
+# binding's entry and the binding, with <extra sources> if given. Called from geomex_module,
+# whose variables it reads.
+macro(geomex_octave_module target dir map)
+  add_library(${target} MODULE ${table} $<TARGET_OBJECTS:geomex_entry_binding>
+    ${PROJECT_SOURCE_DIR}/octave/mexhost.cpp ${ARGN})
+  target_include_directories(${target} SYSTEM PRIVATE ${OCTAVE_MEX_INCLUDE_DIRS})
+  target_compile_definitions(${target} PRIVATE GEOMEX_HOST_BINDING)
+  target_link_libraries(${target} PRIVATE ${routine})
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic
+    -Wl,--version-script=${map})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${function} PREFIX "" SUFFIX ".mex"
+    LIBRARY_OUTPUT_DIRECTORY ${dir})
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${dir}/${function}.m COPYONLY)
+endmacro()
+
 function(geomex_module function)
   cmake_parse_arguments(M "" "ROUTINE;TABLE;HELP" "" ${ARGN})
   set(routine geomex_routine_${M_ROUTINE})
   set(table ${CMAKE_CURRENT_SOURCE_DIR}/${M_TABLE})
 
   if(GEOMEX_OCTAVE AND OCTAVE_MEX_FOUND)
-    add_library(${function}_octave MODULE ${table} $<TARGET_OBJECTS:geomex_entry> ${PROJECT_SOURCE_DIR}/octave/mexhost.cpp)
-    target_include_directories(${function}_octave PRIVATE ${OCTAVE_MEX_INCLUDE_DIRS})
-    target_link_libraries(${function}_octave PRIVATE ${routine})
-    target_link_options(${function}_octave PRIVATE -Wl,-Bsymbolic
-      -Wl,--version-script=${PROJECT_SOURCE_DIR}/octave/exports.map)
-    set_target_properties(${function}_octave PROPERTIES OUTPUT_NAME ${function} PREFIX "" SUFFIX ".mex"
-      LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/octave)
-    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${PROJECT_BINARY_DIR}/octave/${function}.m COPYONLY)
+    geomex_octave_module(${function}_octave ${PROJECT_BINARY_DIR}/octave
+      ${PROJECT_SOURCE_DIR}/octave/exports.map)
+    if(GEOMEX_TESTS)
+      # The same module under Octave's interleaved complex API (what mkoctfile -R2018a builds):
+      # the Octave tests run against it too, so that the binding's other API path is tested.
+      geomex_octave_module(${function}_octave_r2018a ${PROJECT_BINARY_DIR}/octave-r2018a
+        ${PROJECT_SOURCE_DIR}/tests/octave/interleaved_api.map
+        ${PROJECT_SOURCE_DIR}/tests/octave/interleaved_api.cpp)
+      target_compile_definitions(${function}_octave_r2018a PRIVATE MX_HAS_INTERLEAVED_COMPLEX=1)
+    endif()
   endif()
 
-  if(GEOMEX_MATLAB AND Matlab_FOUND)
-    matlab_add_mex(NAME ${function}_matlab MODULE OUTPUT_NAME ${function}
-      SRC ${table} $<TARGET_OBJECTS:geomex_entry> ${PROJECT_SOURCE_DIR}/octave/mexhost.cpp LINK_TO ${routine})
-    set_target_properties(${function}_matlab PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/matlab)
+  if(GEOMEX_MATLAB_BUILD)
+    # The C API is named (GEOMEX_MATLAB_API, cmake/GeomexMatlab.cmake), not left to CMake's
+    # default. MATLAB's headers are system headers of ours, and MATLAB's own sources that
+    # matlab_add_mex compiles in (the MEX version file) are not held to our warnings.
+    matlab_add_mex(NAME ${function}_matlab MODULE ${GEOMEX_MATLAB_API} OUTPUT_NAME ${function}
+      SRC ${table} $<TARGET_OBJECTS:geomex_entry_binding> ${PROJECT_SOURCE_DIR}/octave/mexhost.cpp
+      LINK_TO ${routine})
+    target_include_directories(${function}_matlab SYSTEM PRIVATE ${Matlab_INCLUDE_DIRS})
+    target_compile_definitions(${function}_matlab PRIVATE GEOMEX_HOST_BINDING)
+    get_target_property(sources ${function}_matlab SOURCES)
+    foreach(source IN LISTS sources)
+      string(FIND "${source}" "${Matlab_ROOT_DIR}/" at)
+      if(at EQUAL 0)
+        set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS -w)
+      endif()
+    endforeach()
+    set_target_properties(${function}_matlab PROPERTIES
+      LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/matlab
+      RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/matlab)
     configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${PROJECT_BINARY_DIR}/matlab/${function}.m COPYONLY)
+    # Installed as built: each module beside its help text, in one folder for MATLAB's path.
+    install(TARGETS ${function}_matlab
+      LIBRARY DESTINATION ${GEOMEX_MATLAB_INSTALL_DIR} RUNTIME DESTINATION ${GEOMEX_MATLAB_INSTALL_DIR})
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} DESTINATION ${GEOMEX_MATLAB_INSTALL_DIR}
+      RENAME ${function}.m)
   endif()
 
   if(GEOMEX_STANDIN)

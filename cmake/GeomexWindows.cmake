@@ -2,7 +2,8 @@
 # The module-specific parts (suffix, exports, imports, SIMD flags) are in GeomexModule.cmake.
 
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  message(FATAL_ERROR "geomex builds for Windows with MinGW-w64's g++ (found ${CMAKE_CXX_COMPILER_ID})")
+  message(FATAL_ERROR "geomex builds for Windows with MinGW-w64's g++ (found ${CMAKE_CXX_COMPILER_ID}); "
+                      "MATLAB accepts MinGW-w64 as its compiler on Windows too")
 endif()
 
 # Every module, libmx.dll and test program carries its own copy of the compiler's runtime

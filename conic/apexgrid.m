@@ -15,6 +15,7 @@
 %   k0    scale factor along the standard parallel
 %   dir   direction, truncated toward zero: 1 = longitude, latitude to easting, northing;
 %         any other value (0, 2, -1, NaN, ...) = easting, northing to longitude, latitude
+%   A complex argument contributes its real part; its imaginary part is ignored.
 %
 %   xout, yout are easting and northing (dir = 1) or longitude and latitude in radians.
 %

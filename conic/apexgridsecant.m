@@ -16,6 +16,7 @@
 %   lat2  latitude of the second standard parallel, radians
 %   dir   direction, truncated toward zero: 1 = longitude, latitude to easting, northing;
 %         any other value = easting, northing to longitude, latitude
+%   A complex argument contributes its real part; its imaginary part is ignored.
 %
 %   xout, yout are easting and northing (dir = 1) or longitude and latitude in radians.
 %

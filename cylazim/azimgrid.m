@@ -16,6 +16,7 @@
 %   lon0  longitude of the natural origin, radians
 %   dir   direction, truncated toward zero: 1 converts longitude and latitude to easting and
 %         northing; any other value converts easting and northing back
+%   A complex argument contributes its real part; its imaginary part is ignored.
 %
 %   Method: the Oblique Stereographic of EPSG Guidance Note 7-2 (method 9809), a double
 %   projection. The ellipsoid is mapped conformally onto the Gaussian sphere at lat0 (radius

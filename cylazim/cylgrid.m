@@ -16,6 +16,7 @@
 %   lon0  longitude of the natural origin (the central meridian), radians
 %   dir   direction, truncated toward zero: 1 converts longitude and latitude to easting and
 %         northing; any other value converts easting and northing back
+%   A complex argument contributes its real part; its imaginary part is ignored.
 %
 %   Method: the Transverse Mercator in its classical series form (EPSG Guidance Note 7-2,
 %   method 9807). Forward, with T = tan^2(lat), C = e^2 cos^2(lat)/(1 - e^2),
@@ -27,7 +28,9 @@
 %   rectifying angle, and the matching series in D = (E - fe)/(k0 nu1). Nothing iterates.
 %   Accuracy falls away from the central meridian as the series' truncation grows: about a
 %   millimetre within 3 degrees, a centimetre at 6, decimetres at 10 (against the exact
-%   projection on WGS 84). Longitudes are neither reduced nor wrapped:
+%   projection on WGS 84). The inverse falls away faster: within a millimetre to 3 degrees,
+%   4 cm at 6, a metre at 10 (measured over the EPSG Transverse Mercator systems, docs/crs.md).
+%   Longitudes are neither reduced nor wrapped:
 %   lon - lon0 enters the series as given, and the inverse longitude is returned as computed.
 %   NaN and Inf propagate element by element; an empty xin gives empty results of its shape.
 %

@@ -3,10 +3,12 @@
 //
 // On the SIMD path this is exp(y ln x), with the logarithm and the exponential of
 // gateway/vmath.h (which read subnormal arguments and results near the ends of the range
-// right). For a normal positive base that is bit for bit what pow computes, without the per-lane
-// tests pow makes for zero, negative, unit and subnormal bases and integer exponents, which cost
-// a third of its time and which none of these exponents needs: a zero base still gives 0
-// (y > 0), a unit base 1, an infinite base Inf, a NaN base NaN. The scalar path is std::pow.
+// right): the vector library's pow for a normal positive base, without the per-lane tests it
+// makes for zero, negative, unit and subnormal bases and integer exponents, which none of these
+// exponents needs: a zero base still gives 0 (y > 0), a unit base 1, an infinite base Inf, a NaN
+// base NaN. Its error is that of exp plus |y ln x| 2^-53 relative, from the rounding of the
+// product (vmath::pow is within about 2 ulp for every |y ln x|, at the price of double-double
+// arithmetic). The scalar path is std::pow.
 #ifndef GEOMEX_CYLAZIM_POWER_H
 #define GEOMEX_CYLAZIM_POWER_H
 

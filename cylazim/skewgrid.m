@@ -19,6 +19,7 @@
 %   nc      northing at the projection centre
 %   dir     direction, truncated toward zero: 1 converts longitude and latitude to easting and
 %           northing; any other value converts easting and northing back
+%   A complex argument contributes its real part; its imaginary part is ignored.
 %
 %   Method: the Hotine Oblique Mercator, variant B, of EPSG Guidance Note 7-2 (method 9815).
 %   The ellipsoid is mapped conformally onto the aposphere (constants B, A, H), which is

@@ -19,6 +19,7 @@
 %   fn      false northing at the natural origin
 %   dir     direction, truncated toward zero: 1 converts longitude and latitude to easting and
 %           northing; any other value converts easting and northing back
+%   A complex argument contributes its real part; its imaginary part is ignored.
 %
 %   Method: the Hotine Oblique Mercator, variant A, of EPSG Guidance Note 7-2 (method 9812).
 %   The projection is that of SKEWGRID, with the same centre, azimuth, scale and skew angle,

@@ -9,6 +9,7 @@
 %   rX, rY, rZ  rotations about the X, Y and Z axes, radians, coordinate frame convention
 %   Xp, Yp, Zp  the pivot point, in the unit of the coordinates
 %   ds  scale difference, parts per million (the last argument)
+%   A complex argument contributes its real part; its imaginary part is ignored.
 %
 %   Molodensky-Badekas transformation (ten parameters), coordinate frame convention, with the
 %   linearised small-angle rotation matrix; rotation and scale act about the pivot point:

@@ -8,6 +8,7 @@
 %   dX  translation along X, in the unit of the coordinates (scalar; the first element is used)
 %   dY  translation along Y (scalar)
 %   dZ  translation along Z (scalar)
+%   A complex argument contributes its real part; its imaginary part is ignored.
 %
 %   Geocentric translations (three parameters):
 %       Xt = X + dX,  Yt = Y + dY,  Zt = Z + dZ.

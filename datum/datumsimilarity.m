@@ -8,6 +8,7 @@
 %   dX, dY, dZ  translations, in the unit of the coordinates (scalars; the first element is used)
 %   rX, rY, rZ  rotations about the X, Y and Z axes, radians, position vector convention
 %   ds  scale difference, parts per million
+%   A complex argument contributes its real part; its imaginary part is ignored.
 %
 %   Position vector transformation (geocentric domain), with the linearised small-angle
 %   rotation matrix:

@@ -9,7 +9,13 @@
 
 #include <stdint.h>
 
-#if defined(_WIN32)
+#if defined(GEOMEX_HOST_BINDING)
+// A module that carries its own host binding (octave/mexhost.cpp): the binding defines the host
+// operations in the module and the host calls the binding's entry, so the gateway imports and
+// exports nothing.
+#  define GEOMEX_ENTRY
+#  define GEOMEX_HOSTOP
+#elif defined(_WIN32)
 #  if defined(GEOMEX_BUILDING_MODULE)
 #    define GEOMEX_ENTRY __declspec(dllexport)
 #  else

@@ -41,15 +41,6 @@ inline bool any(bool m) { return m; }
 using xsimd::any;
 using xsimd::copysign;
 using xsimd::select;
-
-// Cube root of x >= 0. The vector library's cbrt needs AVX-512DQ, beyond the AVX-512F baseline,
-// so batches take x^(1/3), refined by one Newton step to the precision of std::cbrt.
-inline double cube_root(double x) { return std::cbrt(x); }
-template <class A>
-inline xsimd::batch<double, A> cube_root(const xsimd::batch<double, A>& x) {
-    const auto y = geomex::vmath::pow(x, xsimd::batch<double, A>(1.0 / 3.0));
-    return xsimd::select(y > 0.0, y - (y * y * y - x) / (3.0 * y * y), y);
-}
 }  // namespace lanes
 
 // The method's constants and its steps, shared by the bodies below.
@@ -200,7 +191,7 @@ struct CartGeodMethod {
 
         // Outside: u = r + rho + r^2 / rho, rho = cbrt((sqrt(evolute) + sqrt(e4 P q))^2) / 2.
         const V root = sqrt(evolute) + sqrt(epq);
-        const V rho = 0.5 * cube_root(root * root);
+        const V rho = 0.5 * cbrt(root * root);
         const V u_out = r + rho + r * r / rho;
         // Inside: theta = 2/3 atan2(sqrt(e4 P q), sqrt(-evolute) + sqrt(-8 r^3)).
         const V theta = (2.0 / 3.0) * atan2(sqrt(epq), sqrt(-evolute) + sqrt(-8.0 * r * r * r));

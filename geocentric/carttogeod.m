@@ -7,6 +7,7 @@
 %   Z   geocentric Z (at least numel(X) elements)
 %   a   semi-major axis of the ellipsoid (scalar; the first element is used)
 %   e2  first eccentricity squared of the ellipsoid (scalar)
+%   A complex argument contributes its real part; its imaginary part is ignored.
 %
 %   lat is the geodetic latitude and lon the longitude, radians (lon = atan2(Y, X), in
 %   [-pi, pi]); h is the ellipsoidal height in the unit of a. The frame is that of GEODTOCART.

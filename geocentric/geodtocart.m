@@ -7,6 +7,7 @@
 %   h    ellipsoidal height, in the length unit of a (at least numel(lat) elements)
 %   a    semi-major axis of the ellipsoid (scalar; the first element is used)
 %   e2   first eccentricity squared of the ellipsoid (scalar)
+%   A complex argument contributes its real part; its imaginary part is ignored.
 %
 %   X, Y, Z are geocentric Cartesian coordinates in the unit of a: origin at the centre of the
 %   ellipsoid, Z along the polar axis, X toward longitude 0, Y toward longitude +pi/2. The

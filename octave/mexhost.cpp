@@ -3,10 +3,12 @@
 // call is the binding's own, handed to the gateway directly (geomex::enter).
 //
 // Here the host's C API is at hand, so the checks the six operations cannot express are made
-// before the call is forwarded: every argument read must be a full double matrix (a complex one
-// contributes its real part) with at most 2^31 - 1 elements. The host gives a module only
-// max(1, nargout) result slots, so the gateway fills a local set of slots, the host gets those
-// it has room for, and the rest are destroyed.
+// before the call is forwarded: every argument read must be a full double matrix with at most
+// 2^31 - 1 elements. A complex one contributes its real part, under either C API: the separate
+// complex one (mxGetPr is the real part) and the interleaved one (MX_HAS_INTERLEAVED_COMPLEX:
+// the real parts are every second double, and mxGetPr refuses a complex matrix).
+// The host gives a module only max(1, nargout) result slots, so the gateway fills a local set
+// of slots, the host gets those it has room for, and the rest are destroyed.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,13 @@ namespace {
 bool failed = false;
 char failed_id[128];
 char failed_message[512];
+
+#if MX_HAS_INTERLEAVED_COMPLEX
+// The data addresses handed out for this call's complex arguments, whose real parts the copy in
+// reads with a stride of two.
+const double* interleaved[geomex::kMaxArgs];
+int interleaved_count = 0;
+#endif
 
 mxArray* host(mxArray_tag* m) { return reinterpret_cast<mxArray*>(m); }
 mxArray_tag* ours(mxArray* m) { return reinterpret_cast<mxArray_tag*>(m); }
@@ -59,6 +68,9 @@ bool refuse(const std::string& id, const std::string& message) {
 // The checks that need the host's own API. On a refusal the message is left in failed_id and
 // failed_message, so that no object of ours is alive when the host's error call unwinds.
 bool check_arguments(const geomex::Module& m, int nrhs, const mxArray* prhs[]) {
+#if MX_HAS_INTERLEAVED_COMPLEX
+    interleaved_count = 0;
+#endif
     for (int j = 1; j <= nrhs && j <= m.P; ++j) {
         const mxArray* a = prhs[j - 1];
         if (!mxIsDouble(a) || mxIsSparse(a))
@@ -101,10 +113,28 @@ mxArray_tag* MXCREATEDOUBLEMATRIX700(const int32_t* m, const int32_t* n, const i
     return ours(mxCreateUninitNumericArray(2, dims, mxDOUBLE_CLASS, mxREAL));
 }
 
-double* MXGETPR(mxArray_tag* const* pm) { return mxGetPr(host(*pm)); }
+double* MXGETPR(mxArray_tag* const* pm) {
+#if MX_HAS_INTERLEAVED_COMPLEX
+    const mxArray* a = host(*pm);
+    if (mxIsComplex(a)) {
+        double* real = reinterpret_cast<double*>(mxGetComplexDoubles(a));
+        if (interleaved_count < geomex::kMaxArgs) interleaved[interleaved_count++] = real;
+        return real;
+    }
+#endif
+    return mxGetPr(host(*pm));
+}
 
 void MXCOPYPTRTOREAL8700(double* const* px, double* y, const int32_t* n) {
-    if (*n > 0) std::memcpy(y, *px, sizeof(double) * static_cast<std::size_t>(*n));
+    if (*n <= 0) return;
+#if MX_HAS_INTERLEAVED_COMPLEX
+    for (int k = 0; k < interleaved_count; ++k)
+        if (interleaved[k] == *px) {
+            for (int32_t i = 0; i < *n; ++i) y[i] = (*px)[2 * static_cast<std::size_t>(i)];
+            return;
+        }
+#endif
+    std::memcpy(y, *px, sizeof(double) * static_cast<std::size_t>(*n));
 }
 
 void MXCOPYREAL8TOPTR700(const double* y, double* const* px, const int32_t* n) {

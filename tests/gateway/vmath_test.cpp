@@ -54,7 +54,8 @@ TEST(Vmath, SpecialValuesMatchTheStandardLibrary) {
             const auto [x, y] = cases[i];
             SCOPED_TRACE(testing::Message() << "x = " << x << ", y = " << y);
             expect_same_value(out[0][i], std::log(x), 4e-16);
-            // The library's pow loses accuracy in proportion to |y ln x|: 1e-12 at the subnormal end.
+            // Relative 1e-12 leaves room for the few digits of a subnormal result; the bound in ulp
+            // is checked against MPFR in vmath_mpfr_test.
             expect_same_value(out[1][i], std::pow(x, y), 1e-12);
             expect_same_value(out[2][i], std::exp(x), 1e-15);
             expect_same_value(out[3][i], std::atan2(x, y), 4e-16);

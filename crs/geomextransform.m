@@ -1,0 +1,320 @@
+function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
+  % GEOMEXTRANSFORM  Coordinates from one EPSG coordinate reference system to another, in degrees.
+  %
+  %   [x2, y2] = geomextransform(from, to, x, y)
+  %   [x2, y2, z2] = geomextransform(from, to, x, y, z)
+  %   [...] = geomextransform(..., 'AlwaysXY', true)
+  %   [...] = geomextransform(..., 'Transformation', code)
+  %
+  %   *** GEOGRAPHIC COORDINATES ARE IN DEGREES AND IN THE CRS'S OWN AXIS ORDER: FOR EPSG:4326
+  %   *** (WGS 84) AND EVERY OTHER EPSG GEOGRAPHIC CRS THAT IS LATITUDE FIRST, LONGITUDE SECOND:
+  %   ***     [lat, lon] = geomextransform(27700, 4326, E, N)
+  %   *** 'AlwaysXY', true takes and gives longitude first (and easting first), as PROJ's
+  %   *** always_xy does.
+  %
+  %   from, to  the CRSs: EPSG codes (27700, 'EPSG:27700'), names, or structs from GEOMEXCRS
+  %   x, y      the coordinates in FROM's axis order (matrices of the same number of elements;
+  %             the results take x's shape). Grid coordinates are in the CRS's unit (metres,
+  %             feet, ...: geomexcrs(code).unit) and its axis order, easting first for most but
+  %             northing first where EPSG defines it so (geomexcrs(code).axes, e.g. EPSG:3043).
+  %             Geographic coordinates are in degrees (also for the few CRSs EPSG defines in
+  %             grads), longitude counted from the CRS's prime meridian
+  %   z         ellipsoidal heights in metres (optional; 0 when absent; a scalar applies to all)
+  %   x2, y2    the coordinates in TO's axis order and units; z2 the ellipsoidal height on TO's
+  %             ellipsoid (equal to z where no datum transformation is made)
+  %
+  %   The path: FROM's inverse projection (its geomex function with dir = 0), geodtocart on
+  %   FROM's ellipsoid, the transformation of FROM's datum to WGS 84, the inverse of the
+  %   transformation of TO's datum to WGS 84, carttogeod on TO's ellipsoid, TO's forward
+  %   projection. Where FROM's and TO's datums are the same, there is no geocentric step; where
+  %   one of them is WGS 84's, only the other's transformation is made. Each transformation is
+  %   the default of its CRS (geomexcrs(code).transformation) unless 'Transformation' names
+  %   one, or two (one per side), by EPSG code. A transformation given the other way (from
+  %   WGS 84) and every inverse are exact: the translation is negated; the similarity
+  %   transformations (datumsimilarity, datumpivot, linearised rotation matrix R and scale k)
+  %   are inverted by solving the 3x3 linear system X = (k R) \ (Xt - T) (about the pivot
+  %   point for datumpivot), not by negating the parameters, so a round trip returns the input
+  %   to rounding.
+  %
+  %   Transverse Mercator systems are projected with CYLGRID, the classical series, whose
+  %   accuracy falls away from the central meridian: against the exact projection over the
+  %   catalogue, forward within 1 mm up to 4 degrees, 9 mm at 6, 0.3 m at 10; back within 1 mm
+  %   up to 3 degrees, 3 mm at 4, 4 cm at 6, 1 m at 10 (see docs/crs.md).
+  %
+  %   Errors: geomex:transform:latitude (a geographic latitude outside -90..90 degrees:
+  %   radians, or longitude first without 'AlwaysXY'), geomex:transform:size (x, y, z of
+  %   different sizes), geomex:transform:class (non-numeric or complex coordinates),
+  %   geomex:transform:option, geomex:transform:transformation (a code that does not join
+  %   either CRS's datum to WGS 84), geomex:transform:none (no transformation known for a
+  %   datum), and those of GEOMEXCRS. Points outside FROM's or TO's area of use give the warning
+  %   geomex:transform:area, at most once per CRS per call, with the number of such points
+  %   (turn it off with warning('off', 'geomex:transform:area')).
+  %
+  %   Example (Ordnance Survey's point at Caister water tower, transformation EPSG:1314):
+  %       [lat, lon] = geomextransform(27700, 4326, 651409.903, 313177.270)
+  %       % lat = 52.6579786, lon = 1.7160520 (WGS 84; EPSG:1314 is good to 2 m)
+  %       [E, N] = geomextransform(4326, 27700, lat, lon)
+  %
+  %   See also GEOMEXCRS, GEOMEXELLIPSOID, GEODTOCART, CARTTOGEOD.
+  if nargin < 4
+    error('geomex:transform:nargin', 'geomextransform: expected at least 4 arguments (from, to, x, y), got %d', nargin);
+  end
+  z = 0; have_z = false;
+  if ~isempty(varargin) && isnumeric(varargin{1})
+    z = varargin{1}; varargin(1) = []; have_z = true;
+  end
+  [always_xy, codes] = options(varargin);
+  x = coordinate(x, 'x'); y = coordinate(y, 'y');
+  if numel(y) ~= numel(x)
+    error('geomex:transform:size', 'geomextransform: x has %d elements and y %d; they must match', numel(x), numel(y));
+  end
+  if have_z
+    z = coordinate(z, 'z');
+    if ~isscalar(z) && numel(z) ~= numel(x)
+      error('geomex:transform:size', 'geomextransform: x has %d elements and z %d; z must match or be a scalar', numel(x), numel(z));
+    end
+  end
+  src = geomexcrs(from);
+  dst = geomexcrs(to);
+  shape = size(x);
+  if isempty(x)
+    x2 = zeros(shape); y2 = zeros(shape); z2 = zeros(shape);
+    return;
+  end
+
+  % To longitude and latitude in radians on FROM's geographic CRS (from its prime meridian).
+  if strcmp(src.kind, 'projected')
+    if always_xy || strcmp(src.axes{1}, 'east') || strcmp(src.axes{1}, 'west')
+      [lon, lat] = project(src, x, y, 0);
+    else
+      [lon, lat] = project(src, y, x, 0);
+    end
+  else
+    if always_xy, lon = x; lat = y; else lat = x; lon = y; end
+    if max(lat(:)) > 90 || min(lat(:)) < -90
+      bad = lat(abs(lat) > 90);
+      error('geomex:transform:latitude', ['geomextransform: latitude %g is outside -90..90 degrees: ' ...
+            'geographic coordinates are in degrees, latitude first for EPSG:%d (or longitude first ' ...
+            'with ''AlwaysXY'', true)'], bad(1), src.code);
+    end
+    lat = lat * (pi / 180);
+    lon = lon * (pi / 180);
+  end
+  check_area(src, lat, lon);
+
+  % The datum transformation, through geocentric coordinates.
+  steps = datum_steps(src, dst, codes);
+  h = z;
+  if ~isempty(steps)
+    if isscalar(h)
+      if h == 0, h = zeros(shape); else h = repmat(h, shape); end
+    end
+    ell = src.ellipsoid;
+    if src.primemeridian ~= 0, lon = lon + src.primemeridian; end
+    [X, Y, Z] = geodtocart(lat, lon, h, ell.a, ell.e2);
+    for s = steps
+      [X, Y, Z] = apply(s{1}, X, Y, Z);
+    end
+    ell = dst.ellipsoid;
+    if nargout > 2  % lon = atan2(Y, X): within -pi..pi
+      [lat, lon, h] = carttogeod(X, Y, Z, ell.a, ell.e2);
+    else
+      [lat, lon] = carttogeod(X, Y, Z, ell.a, ell.e2);
+    end
+    if dst.primemeridian ~= 0, lon = lon - dst.primemeridian; end
+  end
+  wrapped = ~isempty(steps) && dst.primemeridian == 0;
+  check_area(dst, lat, lon);
+
+  % To TO's coordinates.
+  if strcmp(dst.kind, 'projected')
+    centre = dst.parameters{dst.centre};
+    if min(lon(:)) < centre - pi || max(lon(:)) > centre + pi
+      lon = centre + mod(lon - centre + pi, 2 * pi) - pi;  % the longitude about the centre
+    end
+    [x2, y2] = project(dst, lon, lat, 1);
+    if ~always_xy && strcmp(dst.axes{1}, 'north')
+      [x2, y2] = deal(y2, x2);
+    end
+  else
+    if ~wrapped && (min(lon(:)) < -pi || max(lon(:)) > pi)
+      lon = mod(lon + pi, 2 * pi) - pi;
+    end
+    lat = lat * (180 / pi);
+    lon = lon * (180 / pi);
+    if always_xy, x2 = lon; y2 = lat; else x2 = lat; y2 = lon; end
+  end
+  x2 = reshape(x2, shape); y2 = reshape(y2, shape);
+  if nargout > 2
+    if isscalar(h), h = repmat(h, shape); end
+    z2 = reshape(h, shape);
+  end
+end
+
+function [xout, yout] = project(crs, xin, yin, dir)
+  % The CRS's projection in direction DIR. A Hotine Oblique Mercator whose initial line and grid
+  % both run at right angles to the meridian of the centre (alphac = gammac = 90 degrees, as in
+  % Switzerland and Hungary) is symmetric about that meridian: skewgrid keeps to the half on the
+  % pole side of the fold at the centre meridian (west of a northern centre), so points of the
+  % other half go through their mirror images there (longitude 2 lonc - lon, easting
+  % 2 ec - E).
+  p = crs.parameters;
+  if crs.methodcode == 9815 && p{5} == pi / 2 && p{6} == pi / 2
+    lonc = p{4}; ec = p{8};
+    if dir == 1, far = xin - lonc; else far = xin - ec; end
+    if p{3} < 0, far = -far; end
+    far = far > 0;
+    if dir == 1
+      xin(far) = 2 * lonc - xin(far);
+    else
+      xin(far) = 2 * ec - xin(far);
+    end
+    [xout, yout] = skewgrid(xin, yin, p{:}, dir);
+    if dir == 1
+      xout(far) = 2 * ec - xout(far);
+    else
+      xout(far) = 2 * lonc - xout(far);
+    end
+    return;
+  end
+  [xout, yout] = feval(crs.function, xin, yin, p{:}, dir);
+end
+
+function v = coordinate(v, name)
+  if ~isnumeric(v) || ~isreal(v)
+    error('geomex:transform:class', 'geomextransform: %s must be real numbers (a numeric matrix)', name);
+  end
+  if ~isa(v, 'double'), v = double(v); end
+end
+
+function [always_xy, codes] = options(args)
+  always_xy = false; codes = [];
+  if mod(numel(args), 2) ~= 0
+    error('geomex:transform:option', 'geomextransform: options come in name, value pairs (''AlwaysXY'', ''Transformation'')');
+  end
+  for k = 1:2:numel(args)
+    name = args{k}; value = args{k + 1};
+    if ~ischar(name), name = ''; end
+    switch lower(name)
+      case 'alwaysxy'
+        if ~(isscalar(value) && (islogical(value) || isnumeric(value)))
+          error('geomex:transform:option', 'geomextransform: ''AlwaysXY'' takes true or false');
+        end
+        always_xy = logical(value);
+      case 'transformation'
+        if ~isnumeric(value) || isempty(value) || numel(value) > 2
+          error('geomex:transform:option', 'geomextransform: ''Transformation'' takes one or two EPSG transformation codes');
+        end
+        codes = double(value(:)');
+      otherwise
+        error('geomex:transform:option', 'geomextransform: unknown option ''%s'' (options: ''AlwaysXY'', ''Transformation'')', name);
+    end
+  end
+end
+
+function steps = datum_steps(src, dst, codes)
+  % The geocentric steps from SRC's datum to DST's: to WGS 84 and from it, each a struct of the
+  % transformation's function, parameters and direction.
+  steps = {};
+  c = geomexcatalogue();
+  wgs84 = c.geographic.datum(c.geographic.code == 4326);
+  given = false(size(codes));
+  if src.datum == dst.datum
+    if ~isempty(codes)
+      error('geomex:transform:transformation', ['geomextransform: EPSG:%d and EPSG:%d share a datum: ' ...
+            'no transformation is made, so none can be named'], src.code, dst.code);
+    end
+    return;
+  end
+  ends = {src, dst};
+  for side = 1:2
+    crs = ends{side};
+    if crs.datum == wgs84, continue; end
+    geo = crs.code; if strcmp(crs.kind, 'projected'), geo = crs.base; end
+    t = [];
+    for j = find(~given)
+      k = find(c.transformation.code == codes(j), 1);
+      if ~isempty(k) && (c.transformation.source(k) == geo || c.transformation.target(k) == geo)
+        t = codes(j); given(j) = true; break;
+      end
+    end
+    if isempty(t), t = crs.transformation; end
+    if isempty(t)
+      error('geomex:transform:none', 'geomextransform: the catalogue has no transformation between EPSG:%d (%s) and WGS 84', ...
+            geo, crs.name);
+    end
+    k = find(c.transformation.code == t, 1);
+    % Forward when the transformation runs the way this side goes (to WGS 84 for FROM, from it for TO).
+    forward = (c.transformation.source(k) == geo) == (side == 1);
+    step.function = c.transformation.function{k};
+    step.parameters = c.transformation.parameters(k, :);
+    step.forward = forward;
+    steps{end + 1} = step;
+  end
+  if ~all(given)
+    error('geomex:transform:transformation', ['geomextransform: transformation EPSG:%d does not join the ' ...
+          'datum of EPSG:%d or of EPSG:%d to WGS 84 (see geomexcrs(code).transformations)'], ...
+          codes(find(~given, 1)), src.code, dst.code);
+  end
+end
+
+function [X, Y, Z] = apply(step, X, Y, Z)
+  p = step.parameters;
+  switch step.function
+    case 'datumshift'
+      if step.forward
+        [X, Y, Z] = datumshift(X, Y, Z, p(1), p(2), p(3));
+      else
+        [X, Y, Z] = datumshift(X, Y, Z, -p(1), -p(2), -p(3));
+      end
+    case 'datumsimilarity'
+      if step.forward
+        q = num2cell(p(1:7));
+        [X, Y, Z] = datumsimilarity(X, Y, Z, q{:});
+      else
+        % Xt = k R X + T with the position vector matrix R: X = (k R) \ (Xt - T).
+        R = [1, -p(6), p(5); p(6), 1, -p(4); -p(5), p(4), 1];
+        [X, Y, Z] = solve((1 + p(7) * 1e-6) * R, X, Y, Z, p(1:3), [0 0 0]);
+      end
+    case 'datumpivot'
+      pivot = p(7:9);
+      if step.forward
+        q = num2cell(p(1:10));
+        [X, Y, Z] = datumpivot(X, Y, Z, q{:});
+      else
+        % Xt = k R (X - P) + P + T with the coordinate frame matrix R: X = P + (k R) \ (Xt - P - T).
+        R = [1, p(6), -p(5); -p(6), 1, p(4); p(5), -p(4), 1];
+        [X, Y, Z] = solve((1 + p(10) * 1e-6) * R, X, Y, Z, p(1:3) + pivot, pivot);
+      end
+  end
+end
+
+function [X, Y, Z] = solve(M, Xt, Yt, Zt, offset, origin)
+  % X = origin + M \ (Xt - offset), for every point, by the inverse of the 3x3 matrix M.
+  A = [Xt(:) - offset(1), Yt(:) - offset(2), Zt(:) - offset(3)] * inv(M).';
+  shape = size(Xt);
+  X = reshape(A(:, 1) + origin(1), shape);
+  Y = reshape(A(:, 2) + origin(2), shape);
+  Z = reshape(A(:, 3) + origin(3), shape);
+end
+
+function check_area(crs, lat, lon)
+  % Warns when a point (radians, longitude from the CRS's prime meridian) lies outside the CRS's
+  % area of use. A box test on the extremes first; the points themselves only when it fails.
+  a = crs.area;
+  if a.south <= -90 && a.north >= 90 && a.east - a.west >= 360, return; end
+  d = pi / 180; tol = 1e-9;
+  s = a.south * d - tol; n = a.north * d + tol;
+  w = (a.west - tol) * d - crs.primemeridian; e = (a.east + tol) * d - crs.primemeridian;
+  if a.west <= a.east && min(lat(:)) >= s && max(lat(:)) <= n && min(lon(:)) >= w && max(lon(:)) <= e
+    return;
+  end
+  span = mod(e - w, 2 * pi);
+  outside = lat < s | lat > n | mod(lon - w, 2 * pi) > span;
+  count = nnz(outside);
+  if count > 0
+    warning('geomex:transform:area', ['geomextransform: %d of %d points lie outside the area of use ' ...
+            'of EPSG:%d %s (%s: latitude %g to %g, longitude %g to %g)'], count, numel(lat), ...
+            crs.code, crs.name, a.name, a.south, a.north, a.west, a.east);
+  end
+end

@@ -1,0 +1,218 @@
+function crs_test()
+  % The CRS layer without an oracle: what geomexcrs and geomexellipsoid return, lookups and their
+  % errors, geomextransform's axis order, units, shapes, guards and warnings, the published
+  % examples (Ordnance Survey's Caister point, the Belgian Lambert 72 example) and exact round
+  % trips of every datum transformation in the catalogue.
+  d = pi / 180;
+  dms = @(deg, min, sec) deg + min / 60 + sec / 3600;
+
+  % EPSG:27700 is cylgrid with the published British National Grid constants, on OSGB36.
+  g = geomexcrs(27700);
+  assert(g.kind, 'projected');
+  assert(g.function, 'cylgrid');
+  assert(g.method, 'Transverse Mercator');
+  assert(g.parameternames, {'a', 'invf', 'k0', 'fe', 'fn', 'lat0', 'lon0'});
+  assert(cell2mat(g.parameters), [6377563.396, 299.3249646, 0.9996012717, 400000, -100000, 49*d, -2*d], 1e-15);
+  assert(g.axes, {'east', 'north'});
+  assert({g.unit, g.metres, g.base, g.basename, g.ellipsoid.name}, {'m', 1, 4277, 'OSGB36', 'Airy 1830'});
+  assert(g.transformation, 1314);
+  assert(ismember(1314, g.transformations) && numel(g.transformations) > 1);
+  assert([g.area.south g.area.north g.area.west g.area.east], [49.75 61.01 -9 2.01]);
+  [E, N] = feval(g.function, 1.7179215844 * d, 52.6575703024 * d, g.parameters{:}, 1);
+  assert(abs([E N] - [651409.903 313177.270]) < 0.003);
+
+  % The same CRS by every form of its name and code; a struct passes through.
+  for which = {'EPSG:27700', 'epsg:27700', '27700', ' EPSG: 27700 ', 'OSGB36 / British National Grid', ...
+               'British National Grid', 'british national grid', g}
+    assert(geomexcrs(which{1}).code, 27700);
+  end
+
+  % WGS 84: geographic, latitude first, no transformation.
+  w = geomexcrs(4326);
+  assert({w.kind, w.unit, w.axes, w.transformation}, {'geographic', 'degree', {'north', 'east'}, []});
+  assert([w.ellipsoid.a w.ellipsoid.invf], [6378137 298.257223563]);
+
+  % Ellipsoids by name, alias (any case) and code; e2 and invf are not confused.
+  for which = {'WGS 84', 'wgs 84', 'WGS_1984', 7030, 'EPSG:7030'}
+    e = geomexellipsoid(which{1});
+    assert({e.code, e.a, e.invf}, {7030, 6378137, 298.257223563});
+    assert(e.e2, 0.0066943799901413165, 1e-18);
+    assert(e.b, 6356752.314245179, 1e-8);
+  end
+  assert(geomexellipsoid('GRS 1980').invf, 298.257222101);
+  assert(geomexellipsoid('Airy 1830').a, 6377563.396);
+  e = geomexellipsoid('Clarke 1866');  % defined by its semi-minor axis
+  assert([e.a e.b], [6378206.4 6356583.8], 1e-9);
+
+  % Refused lookups.
+  expect_error_like(@() geomexcrs(3857), 'geomex:crs:method', 'Popular Visualisation Pseudo Mercator');
+  expect_error_like(@() geomexcrs(99999), 'geomex:crs:unknown', 'EPSG:99999 is not in the catalogue');
+  expect_error_like(@() geomexcrs('Britsh Natonal Grid'), 'geomex:crs:unknown', 'EPSG:27700 OSGB36 / British National Grid');
+  expect_error_like(@() geomexcrs('UTM zone 31N'), 'geomex:crs:ambiguous', 'EPSG:25831 ETRS89 / UTM zone 31N');
+  expect_error_like(@() geomexcrs({27700}), 'geomex:crs:class', 'expected an EPSG code');
+  expect_error_like(@() geomexellipsoid('Airy 1831'), 'geomex:ellipsoid:unknown', 'Airy 1830 (EPSG:7001)');
+  expect_error_like(@() geomexellipsoid(7777), 'geomex:ellipsoid:unknown', 'no ellipsoid EPSG:7777');
+
+  % Ordnance Survey's point at Caister water tower: grid to OSGB36 (to cylgrid's inverse, 1.7 mm
+  % at 3.7 degrees from the central meridian), and to WGS 84 by EPSG:1314 (whose published result
+  % from an independent tool is 52.657978599, 1.716051990).
+  osgb = [dms(52, 39, 27.2531), dms(1, 43, 4.5177)];
+  [lat, lon] = geomextransform(27700, 4277, 651409.903, 313177.270);
+  assert(abs([lat - osgb(1), (lon - osgb(2)) * cos(lat * d)]) * 111320 < 0.002);
+  [lat, lon] = geomextransform(27700, 4326, 651409.903, 313177.270);
+  assert(abs([lat - 52.657978599, (lon - 1.716051990) * cos(lat * d)]) * 111320 < 0.002);
+  [lat, lon] = geomextransform(4277, 4326, osgb(1), osgb(2));
+  assert(abs([lat - 52.657978599, lon - 1.716051990]) < 1e-8);
+  [E, N] = geomextransform(4326, 27700, lat, lon);
+  assert(abs([E N] - [651409.903 313177.270]) < 0.001);
+
+  % The Belgian Lambert 72 example (EPSG Guidance Note 7-2, Lambert Conic Conformal (2SP
+  % Belgium)): BD72 to EPSG:31300, printed to the centimetre, and back.
+  bd72 = [dms(50, 40, 46.461), dms(5, 48, 26.533)];
+  [E, N] = geomextransform(4313, 31300, bd72(1), bd72(2));
+  assert(abs([E N] - [251763.20 153034.13]) < 0.006);
+  [lat, lon] = geomextransform(31300, 4313, 251763.20, 153034.13);
+  assert(abs([lat lon] - bd72) < 0.006 / 111320 / cos(bd72(1) * d));
+
+  % Axis order: EPSG:3043 is EPSG:25831 northing first; 'AlwaysXY' gives easting first for both
+  % and longitude first for WGS 84.
+  [E, N] = geomextransform(4258, 25831, 48.5, 2.5);
+  [n3, e3] = geomextransform(4258, 3043, 48.5, 2.5);
+  assert([n3 e3], [N E]);
+  [x, y] = geomextransform(4258, 3043, 2.5, 48.5, 'AlwaysXY', true);
+  assert([x y], [E N]);
+  [la, lo] = geomextransform(3043, 4258, n3, e3);
+  [lo2, la2] = geomextransform(3043, 4258, E, N, 'alwaysxy', 1);
+  assert([la lo], [la2 lo2]); assert(abs([la lo] - [48.5 2.5]) < 1e-8);  % cylgrid's round trip: 0.3 mm
+
+  % Units: a US survey foot grid is the metre grid scaled by 3937/1200 (Colorado North).
+  c = geomexcrs(2231);
+  assert({c.unit, c.metres}, {'ftUS', 1200 / 3937});
+  [E, N] = geomextransform(4269, 2231, 40.5, -105);
+  [Em, Nm] = geomextransform(4269, 26953, 40.5, -105);
+  assert([E N] * 1200 / 3937, [Em Nm], 2e-4);  % the metre grid's fe, 914401.8289 m, rounds 3000000 ftUS
+
+  % Same datum: no geocentric step, so heights pass through unchanged and the grid is the bare
+  % projection; shapes follow x.
+  lat = [50 51 52; 53 54 55]; lon = [-3 -2 -1; 0 1 -4]; h = [0 10 -20; 30 1e3 -5];
+  [E, N, z] = geomextransform(4277, 27700, lat, lon, h);
+  [E2, N2] = cylgrid(lon * d, lat * d, g.parameters{:}, 1);
+  assert({E, N, z}, {E2, N2, h});
+  [la, lo, z] = geomextransform(27700, 4277, E, N, h);
+  assert(size(la), [2 3]); assert(z, h);
+  [~, ~, z] = geomextransform(4277, 27700, lat, lon, 7);
+  assert(z, 7 * ones(2, 3));
+  [a, b, z] = geomextransform(4326, 27700, zeros(0, 3), zeros(0, 3));
+  assert({size(a), size(b), size(z)}, {[0 3], [0 3], [0 3]});
+
+  % Heights through a datum change: the WGS 84 ellipsoidal height of a point on OSGB36.
+  [~, ~, z] = geomextransform(27700, 4326, 651409.903, 313177.270, 0);
+  assert(abs(z - 45) < 10);
+
+  % NaN passes through without an error or a warning.
+  lastwarn('');
+  [E, N] = geomextransform(4326, 27700, [52 NaN], [-1 NaN]);
+  assert(isnan(E(2)) && isnan(N(2)) && ~isnan(E(1)));
+  assert(isempty(lastwarn()));
+
+  % A named transformation replaces the default; one that joins neither datum is refused.
+  [la1, lo1] = geomextransform(27700, 4326, 500000, 200000);
+  [la2, lo2] = geomextransform(27700, 4326, 500000, 200000, 'Transformation', 1195);
+  assert(abs(la1 - la2) + abs(lo1 - lo2) > 1e-6);
+  expect_error_like(@() geomextransform(27700, 4326, 5e5, 2e5, 'Transformation', 1133), ...
+                    'geomex:transform:transformation', 'EPSG:1133 does not join');
+  expect_error_like(@() geomextransform(4277, 27700, 52, -1, 'Transformation', 1314), ...
+                    'geomex:transform:transformation', 'share a datum');
+
+  % Between two datums neither of which is WGS 84's: through WGS 84, each side's transformation.
+  [E, N] = geomextransform(27700, 23031, 651409.903, 313177.270);
+  [lat, lon, h] = geomextransform(27700, 4326, 651409.903, 313177.270);
+  [E2, N2] = geomextransform(4326, 23031, lat, lon, h);
+  assert(abs([E N] - [E2 N2]) < 1e-6);
+  [E3, N3] = geomextransform(27700, 23031, 651409.903, 313177.270, 'Transformation', [1311 1314]);
+  assert(abs([E3 N3] - [E N]) > 1e-3);  % ED50's 1311 for the North Sea, not the default 1133
+
+  % Across the antimeridian: Fiji's grid takes 179.5 W as 180.5 E, inside its area of use.
+  lastwarn('');
+  [E1, N1] = geomextransform(4720, 3460, -17, -179.5);
+  [E2, N2] = geomextransform(4720, 3460, -17, 180.5);
+  assert(abs([E1 N1] - [E2 N2]) < 1e-6);
+  assert(isempty(lastwarn()));
+
+  % Guards: radians or swapped axes.
+  expect_error_like(@() geomextransform(4326, 27700, 181, -2), 'geomex:transform:latitude', ...
+                    'latitude 181 is outside -90..90 degrees');
+  expect_error_like(@() geomextransform(4326, 27700, [0 0], [52 95], 'AlwaysXY', true), ...
+                    'geomex:transform:latitude', 'latitude 95');
+  lastwarn('');
+  geomextransform(4326, 27700, -2, 52);  % longitude first without AlwaysXY: off the area of use
+  [~, id] = lastwarn();
+  assert(id, 'geomex:transform:area');
+  lastwarn('');
+  geomextransform(4326, 27700, 52.6 * d, 1.7 * d);  % radians: inside the latitude guard, off the area
+  [~, id] = lastwarn();
+  assert(id, 'geomex:transform:area');
+  state = warning('off', 'geomex:transform:area');
+  lastwarn('');
+  geomextransform(4326, 27700, -2, 52);
+  assert(isempty(lastwarn()));
+  warning(state);
+  lastwarn('');
+  geomextransform(27700, 4326, [5e5 5e5], [2e5 2e5]);  % inside: no warning
+  assert(isempty(lastwarn()));
+
+  % Sizes, classes and options.
+  expect_error_like(@() geomextransform(27700, 4326, ones(2, 3), ones(1, 5)), 'geomex:transform:size', ...
+                    'x has 6 elements and y 5');
+  expect_error_like(@() geomextransform(27700, 4326, ones(2, 3), ones(2, 3), ones(1, 2)), ...
+                    'geomex:transform:size', 'z must match or be a scalar');
+  expect_error_like(@() geomextransform(27700, 4326, 'abc', 1), 'geomex:transform:class', 'x must be real');
+  expect_error_like(@() geomextransform(27700, 4326, 1i, 1), 'geomex:transform:class', 'x must be real');
+  expect_error_like(@() geomextransform(27700, 4326, 1, 1, 'Speed', 2), 'geomex:transform:option', 'unknown option ''Speed''');
+  expect_error_like(@() geomextransform(27700, 4326, 1, 1, 'AlwaysXY'), 'geomex:transform:option', 'name, value pairs');
+  expect_error_like(@() geomextransform(27700, 4326, 1), 'geomex:transform:nargin', 'expected at least 4');
+  expect_error_like(@() geomextransform(3857, 4326, 1, 1), 'geomex:crs:method', 'Pseudo Mercator');
+  [E, N] = geomextransform(4326, 27700, single(52), int32(-1));
+  assert(isa(E, 'double') && abs(E - geomextransform(4326, 27700, 52, -1)) < 1e-9);
+
+  % Every transformation's round trip through the layer, heights included, returns the point to
+  % rounding: the inverse of a similarity is solved, not the parameters negated. For the largest
+  % rotation (Fatu Iva 72, EPSG:8842, 71") negating them would leave decimetres.
+  cat = geomexcatalogue();
+  t = cat.transformation;
+  state = warning('off', 'geomex:transform:area');
+  worst = 0;
+  for k = 1:numel(t.code)
+    lat = (t.south(k) + t.north(k)) / 2 + [-0.1; 0; 0.1];
+    span = mod(t.east(k) - t.west(k), 360); if span == 0, span = 360; end
+    lon = t.west(k) + span / 2 + [0.1; 0; -0.1];
+    base = t.source(k); if base == 4326, base = t.target(k); end
+    pm = cat.geographic.pm(cat.geographic.code == base) / d;
+    lon = mod(lon + 180, 360) - 180 - pm;
+    h = [0; 100; -50];
+    [la, lo, z] = geomextransform(base, 4326, lat, lon, h, 'Transformation', t.code(k));
+    [la, lo, z] = geomextransform(4326, base, la, lo, z, 'Transformation', t.code(k));
+    worst = max([worst; abs(la - lat) * 111320; abs(mod(lo - lon + 180, 360) - 180) * 111320; abs(z - h)]);
+  end
+  warning(state);
+  assert(worst < 1e-5);  % geodtocart and carttogeod round trip to a micrometre
+  k = find(t.code == 8842);
+  p = num2cell(t.parameters(k, 1:7));
+  q = num2cell(-t.parameters(k, 1:7));
+  [X, Y, Z] = deal(-6.0e6, -1.6e6, -1.1e6);
+  [X1, Y1, Z1] = datumsimilarity(X, Y, Z, p{:});
+  [X2, Y2, Z2] = datumsimilarity(X1, Y1, Z1, q{:});
+  assert(norm([X2 Y2 Z2] - [X Y Z]) > 0.1);
+end
+
+function expect_error_like(f, id, part)
+  % Calls f() and checks that it fails with identifier ID and a message containing PART.
+  try
+    f();
+  catch err
+    assert(err.identifier, id);
+    assert(~isempty(strfind(err.message, part)), sprintf('message "%s" lacks "%s"', err.message, part));
+    return;
+  end
+  error('expect_error_like:none', 'expected error %s, but the call succeeded', id);
+end

@@ -1,0 +1,125 @@
+-- Reads what the geomex catalogue needs from the EPSG dataset in proj-data's proj.db. Run by
+-- tools/epsg/generate, which turns the rows into crs/epsg.txt. Every row is tab-separated;
+-- values are printed as stored (the dataset's decimal text), units as their EPSG codes and
+-- factors to the SI unit; write_catalogue.m converts them.
+
+-- The projection methods geomex provides.
+CREATE TEMP TABLE ours(method INTEGER PRIMARY KEY);
+INSERT INTO ours VALUES (9807), (9801), (9802), (9803), (9826), (9809), (9812), (9815);
+-- The datum transformation methods geomex provides.
+CREATE TEMP TABLE ours_datum(method INTEGER PRIMARY KEY);
+INSERT INTO ours_datum VALUES (9603), (9606), (9607), (9636), (1063);
+
+-- The area of use of an object: of several, the largest (by its span in latitude and longitude,
+-- a box across the antimeridian having east < west).
+CREATE TEMP VIEW area_all AS
+  SELECT u.object_table_name AS tbl, u.object_code AS code, e.name AS name,
+         e.south_lat AS s, e.north_lat AS n, e.west_lon AS w, e.east_lon AS e,
+         ROW_NUMBER() OVER (PARTITION BY u.object_table_name, u.object_code
+           ORDER BY (e.north_lat - e.south_lat) *
+                    (CASE WHEN e.east_lon >= e.west_lon THEN e.east_lon - e.west_lon
+                          ELSE e.east_lon - e.west_lon + 360 END) DESC, e.code) AS rank
+  FROM usage u JOIN extent e ON e.auth_name = u.extent_auth_name AND e.code = u.extent_code
+  WHERE u.object_auth_name = 'EPSG';
+CREATE TEMP VIEW area AS SELECT tbl, code, name, s, n, w, e FROM area_all WHERE rank = 1;
+
+CREATE TEMP TABLE projected AS
+  SELECT p.* FROM projected_crs p
+  JOIN conversion_table c ON c.auth_name = p.conversion_auth_name AND c.code = p.conversion_code
+  WHERE p.auth_name = 'EPSG' AND p.deprecated = 0 AND c.method_auth_name = 'EPSG'
+    AND c.method_code IN (SELECT method FROM ours);
+
+-- The geographic CRSs: the base of every projected CRS, and WGS 84.
+CREATE TEMP TABLE geographic AS
+  SELECT g.* FROM geodetic_crs g
+  WHERE g.auth_name = 'EPSG'
+    AND (g.code IN (SELECT geodetic_crs_code FROM projected WHERE geodetic_crs_auth_name = 'EPSG')
+         OR g.code = '4326');
+
+.output @DIR@/version.tsv
+SELECT key, value FROM metadata WHERE key IN ('EPSG.VERSION', 'EPSG.DATE', 'PROJ_DATA.VERSION');
+
+.output @DIR@/ellipsoid.tsv
+SELECT e.code, e.name, e.semi_major_axis, u.conv_factor, e.inv_flattening, e.semi_minor_axis,
+       (SELECT group_concat(alt_name, '|') FROM alias_name a
+         WHERE a.table_name = 'ellipsoid' AND a.auth_name = 'EPSG' AND a.code = e.code)
+FROM ellipsoid e JOIN unit_of_measure u ON u.auth_name = e.uom_auth_name AND u.code = e.uom_code
+WHERE e.auth_name = 'EPSG' AND e.code IN
+  (SELECT d.ellipsoid_code FROM geographic g
+   JOIN geodetic_datum d ON d.auth_name = g.datum_auth_name AND d.code = g.datum_code)
+ORDER BY CAST(e.code AS INTEGER);
+
+.output @DIR@/geographic.tsv
+SELECT g.code, g.name, d.code, d.name, d.ellipsoid_code, pm.name, pm.longitude, pm.uom_code,
+       (SELECT group_concat(ax.abbrev || ':' || ax.orientation, ' ') FROM
+         (SELECT * FROM axis WHERE coordinate_system_auth_name = g.coordinate_system_auth_name
+            AND coordinate_system_code = g.coordinate_system_code ORDER BY coordinate_system_order) ax),
+       (SELECT uom_code FROM axis WHERE coordinate_system_auth_name = g.coordinate_system_auth_name
+            AND coordinate_system_code = g.coordinate_system_code AND coordinate_system_order = 1),
+       ar.name, ar.s, ar.n, ar.w, ar.e
+FROM geographic g
+JOIN geodetic_datum d ON d.auth_name = g.datum_auth_name AND d.code = g.datum_code
+JOIN prime_meridian pm ON pm.auth_name = d.prime_meridian_auth_name AND pm.code = d.prime_meridian_code
+LEFT JOIN area ar ON ar.tbl = 'geodetic_crs' AND ar.code = g.code
+ORDER BY CAST(g.code AS INTEGER);
+
+.output @DIR@/projected.tsv
+SELECT p.code, p.name, p.geodetic_crs_code, c.method_code,
+       (SELECT group_concat(ax.abbrev || ':' || ax.orientation, ' ') FROM
+         (SELECT * FROM axis WHERE coordinate_system_auth_name = p.coordinate_system_auth_name
+            AND coordinate_system_code = p.coordinate_system_code ORDER BY coordinate_system_order) ax),
+       u.code, u.name, u.conv_factor,
+       c.param1_code, c.param1_value, c.param1_uom_code, u1.conv_factor,
+       c.param2_code, c.param2_value, c.param2_uom_code, u2.conv_factor,
+       c.param3_code, c.param3_value, c.param3_uom_code, u3.conv_factor,
+       c.param4_code, c.param4_value, c.param4_uom_code, u4.conv_factor,
+       c.param5_code, c.param5_value, c.param5_uom_code, u5.conv_factor,
+       c.param6_code, c.param6_value, c.param6_uom_code, u6.conv_factor,
+       c.param7_code, c.param7_value, c.param7_uom_code, u7.conv_factor,
+       ar.name, ar.s, ar.n, ar.w, ar.e
+FROM projected p
+JOIN conversion_table c ON c.auth_name = p.conversion_auth_name AND c.code = p.conversion_code
+JOIN axis a1 ON a1.coordinate_system_auth_name = p.coordinate_system_auth_name
+            AND a1.coordinate_system_code = p.coordinate_system_code AND a1.coordinate_system_order = 1
+JOIN unit_of_measure u ON u.auth_name = a1.uom_auth_name AND u.code = a1.uom_code
+LEFT JOIN unit_of_measure u1 ON u1.auth_name = c.param1_uom_auth_name AND u1.code = c.param1_uom_code
+LEFT JOIN unit_of_measure u2 ON u2.auth_name = c.param2_uom_auth_name AND u2.code = c.param2_uom_code
+LEFT JOIN unit_of_measure u3 ON u3.auth_name = c.param3_uom_auth_name AND u3.code = c.param3_uom_code
+LEFT JOIN unit_of_measure u4 ON u4.auth_name = c.param4_uom_auth_name AND u4.code = c.param4_uom_code
+LEFT JOIN unit_of_measure u5 ON u5.auth_name = c.param5_uom_auth_name AND u5.code = c.param5_uom_code
+LEFT JOIN unit_of_measure u6 ON u6.auth_name = c.param6_uom_auth_name AND u6.code = c.param6_uom_code
+LEFT JOIN unit_of_measure u7 ON u7.auth_name = c.param7_uom_auth_name AND u7.code = c.param7_uom_code
+LEFT JOIN area ar ON ar.tbl = 'projected_crs' AND ar.code = p.code
+ORDER BY CAST(p.code AS INTEGER);
+
+-- Every other EPSG projected CRS, by the name of its method: named in the error a user gets.
+.output @DIR@/other.tsv
+SELECT p.code, p.name, ifnull(c.method_name, 'unknown')
+FROM projected_crs p
+JOIN conversion c ON c.auth_name = p.conversion_auth_name AND c.code = p.conversion_code
+WHERE p.auth_name = 'EPSG' AND p.deprecated = 0 AND p.code NOT IN (SELECT code FROM projected)
+ORDER BY CAST(p.code AS INTEGER);
+
+-- Transformations between the geographic CRSs and WGS 84, in either direction.
+.output @DIR@/transformation.tsv
+SELECT h.code, h.name, h.source_crs_code, h.target_crs_code, h.method_code, m.name, h.accuracy,
+       h.tx, h.ty, h.tz, ut.conv_factor,
+       h.rx, h.ry, h.rz, h.rotation_uom_code, ur.conv_factor,
+       h.scale_difference, h.scale_difference_uom_code, us.conv_factor,
+       h.px, h.py, h.pz, up.conv_factor,
+       ar.name, ar.s, ar.n, ar.w, ar.e
+FROM helmert_transformation_table h
+JOIN coordinate_operation_method m ON m.auth_name = h.method_auth_name AND m.code = h.method_code
+JOIN unit_of_measure ut ON ut.auth_name = h.translation_uom_auth_name AND ut.code = h.translation_uom_code
+LEFT JOIN unit_of_measure ur ON ur.auth_name = h.rotation_uom_auth_name AND ur.code = h.rotation_uom_code
+LEFT JOIN unit_of_measure us ON us.auth_name = h.scale_difference_uom_auth_name AND us.code = h.scale_difference_uom_code
+LEFT JOIN unit_of_measure up ON up.auth_name = h.pivot_uom_auth_name AND up.code = h.pivot_uom_code
+LEFT JOIN area ar ON ar.tbl = 'helmert_transformation' AND ar.code = h.code
+WHERE h.auth_name = 'EPSG' AND h.deprecated = 0 AND h.method_auth_name = 'EPSG'
+  AND h.method_code IN (SELECT method FROM ours_datum)
+  AND h.rate_tx IS NULL AND h.rate_rx IS NULL AND h.rate_scale_difference IS NULL
+  AND h.source_crs_auth_name = 'EPSG' AND h.target_crs_auth_name = 'EPSG'
+  AND ((h.target_crs_code = '4326' AND h.source_crs_code IN (SELECT code FROM geographic))
+    OR (h.source_crs_code = '4326' AND h.target_crs_code IN (SELECT code FROM geographic)))
+ORDER BY CAST(h.code AS INTEGER);
+.output stdout
