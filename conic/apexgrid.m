@@ -33,6 +33,9 @@
 %   reduced nor normalised, and degenerate parameters (lat0 = 0, invf = 0) give Inf or NaN
 %   results rather than an error. The apex (E = fe, N = fn + r0) inverts to lat = pi/2 and a
 %   NaN longitude.
+%   Accuracy (against the formulas in long double; docs/accuracy.md): forward 1e-7 m; the
+%   inverse's four fixed-point updates leave 0.02 mm (3e-12 rad of latitude), within 40 degrees
+%   of latitude and 30 of longitude from the origin.
 %
 %   Example (JAD69 / Jamaica National Grid, Clarke 1866):
 %       d = pi/180;

@@ -27,6 +27,9 @@
 %              theta' = atan((fe - E) / (r0 - (N - fn))), and t', lat, lon as in APEXGRID.
 %   For the same arguments the northing is that of APEXGRID and the easting is 2 fe minus
 %   APEXGRID's: a point east of lon0 gets an easting below fe.
+%   Accuracy (against the formulas in long double; docs/accuracy.md): forward 1e-7 m; the
+%   inverse's four fixed-point updates leave 0.02 mm (3e-12 rad of latitude), within 40 degrees
+%   of latitude and 30 of longitude from the origin.
 %
 %   Example (the Jamaica grid of APEXGRID, counted westward):
 %       d = pi/180;

@@ -30,6 +30,9 @@
 %              t' = (r' / (a F))^(1/n), theta' = atan((E - ef) / (rF - (N - nf))), lat from t'
 %              by the four fixed-point updates of APEXGRID, lon = theta'/n + lonf.
 %   The arctangent is the one-argument one; equal standard parallels give NaN results.
+%   Accuracy (against the formulas in long double; docs/accuracy.md): forward 1e-7 m; the
+%   inverse's four fixed-point updates leave 0.02 mm (3e-12 rad of latitude), within 40 degrees
+%   of latitude and 30 of longitude from the origin.
 %
 %   Example (NAD27 / Texas South Central, US survey feet):
 %       d = pi/180;

@@ -27,6 +27,9 @@
 %   A false origin with |pi/2 - latf| < 0.001 is taken at the pole (tF = 0, rF = 0): the grid
 %   then turns about (ef, nf). Otherwise rF = a F t(latf)^n, and the false origin itself maps
 %   to (ef - rF sin alpha, nf + rF (1 - cos alpha)), not to (ef, nf).
+%   Accuracy (against the formulas in long double; docs/accuracy.md): forward 1e-7 m; the
+%   inverse's four fixed-point updates leave 0.02 mm (3e-12 rad of latitude), within 40 degrees
+%   of latitude and 30 of longitude from the origin.
 %
 %   Example (BD72 / Belge Lambert 72, International 1924):
 %       d = pi/180;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "conic/latitude.h"
+#include "cylazim/lanes.h"
 #include "cylazim/power.h"
 #include "gateway/vmath.h"
 
@@ -21,10 +22,18 @@ struct Aposphere {
     double sigma;            // +1 for a centre on or north of the equator, -1 south of it
     double gamma0, lambda0;  // azimuth of the initial line at the natural origin; its longitude
     double sin_gamma0, cos_gamma0;
+    // The centre on the fold of the one-argument arctangent of u (an initial line due east, where
+    // B (lonc - lambda0) = asin(+-1)): the centre's B (lambda - lambda0), and the inverse's
+    // B u / A at the grid's centre, where their cosine rounds below zero although it is
+    // sqrt(1 - (G tan gamma0)^2) >= 0 in exact arithmetic. NaN (matching no element) otherwise.
+    double fold_B_dlambda, fold_B_u;
     double two_B, inv_B;     // 2B, 1/B
     // The latitude from the conformal latitude: phi = chi + k2 sin 2chi + k4 sin 4chi + ...
     double k2, k4, k6, k8;
 };
+
+// x limited to [-1, 1]; a NaN passes through.
+inline double clamp_to_unit(double x) { return x > 1.0 ? 1.0 : x < -1.0 ? -1.0 : x; }
 
 // The constants of one call, from the ellipsoid and the projection centre, azimuth and scale.
 inline Aposphere aposphere(double a, double invf, double latc, double lonc, double alphac,
@@ -51,7 +60,13 @@ inline Aposphere aposphere(double a, double invf, double latc, double lonc, doub
     p.H = p.F * std::pow(p.t0, p.B);
     p.G = (p.F - 1.0 / p.F) / 2.0;
     p.gamma0 = std::asin(std::sin(alphac) / p.D);  // NaN when sin alphac > D
-    p.lambda0 = lonc - std::asin(p.G * std::tan(p.gamma0)) / p.B;
+    // G tan gamma0 = w sin alphac / sqrt(D^2 - sin^2 alphac) is at most 1 in size; it is 1 for an
+    // initial line due east, where rounding can put it just beyond. A NaN stays NaN.
+    const double sin_B_dlambda_c = clamp_to_unit(p.G * std::tan(p.gamma0));
+    p.lambda0 = lonc - std::asin(sin_B_dlambda_c) / p.B;
+    const double B_dlambda_c = p.B * (lonc - p.lambda0);
+    p.fold_B_dlambda = std::cos(B_dlambda_c) < 0.0 ? B_dlambda_c : NAN;
+    p.fold_B_u = NAN;
 
     p.sin_gamma0 = std::sin(p.gamma0);
     p.cos_gamma0 = std::cos(p.gamma0);
@@ -69,12 +84,17 @@ inline Aposphere aposphere(double a, double invf, double latc, double lonc, doub
 template <class V>
 void skew_from_geodetic(const Aposphere& p, const V& lambda, const V& phi, V& u, V& v) {
     using namespace vmath;
+    using namespace cylazim_lanes;
     // t(phi)^B as exp(B ln t(phi)): one exponential for the power of t and the power within t.
     const V Q = p.H / exp(p.B * log_conformal_t(phi, p.ecc));
     const V S = (Q - 1.0 / Q) / 2.0;
     const V T = (Q + 1.0 / Q) / 2.0;
+    const V B_dlambda = p.B * (lambda - p.lambda0);
     V Vs, cos_Bdl;
-    sincos(p.B * (lambda - p.lambda0), Vs, cos_Bdl);
+    sincos(B_dlambda, Vs, cos_Bdl);
+    // On the fold at the centre (every point of the centre's meridian has this B_dlambda): the
+    // branch that keeps the centre at its own u.
+    cos_Bdl = select(B_dlambda == p.fold_B_dlambda, abs(cos_Bdl), cos_Bdl);
     const V U = (S * p.sin_gamma0 - Vs * p.cos_gamma0) / T;
     v = p.A * log((1.0 - U) / (1.0 + U)) / p.two_B;
     u = p.A * atan((S * p.cos_gamma0 + Vs * p.sin_gamma0) / cos_Bdl) / p.B;
@@ -84,11 +104,14 @@ void skew_from_geodetic(const Aposphere& p, const V& lambda, const V& phi, V& u,
 template <class V>
 void geodetic_from_skew(const Aposphere& p, const V& u, const V& v, V& lambda, V& phi) {
     using namespace vmath;
+    using namespace cylazim_lanes;
     const V Q = exp(-p.B * v / p.A);
     const V S = (Q - 1.0 / Q) / 2.0;
     const V T = (Q + 1.0 / Q) / 2.0;
+    const V B_u = p.B * u / p.A;
     V Vs, cos_Bu;
-    sincos(p.B * u / p.A, Vs, cos_Bu);
+    sincos(B_u, Vs, cos_Bu);
+    cos_Bu = select(B_u == p.fold_B_u, abs(cos_Bu), cos_Bu);
     const V U = (Vs * p.cos_gamma0 + S * p.sin_gamma0) / T;
     const V t = power(p.H / sqrt((1.0 + U) / (1.0 - U)), p.inv_B);
     const V chi = M_PI / 2 - 2.0 * atan(t);  // the conformal latitude

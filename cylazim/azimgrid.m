@@ -27,9 +27,13 @@
 %       N = fn + 2 R k0 (sin(chi) cos(chi0) - cos(chi) sin(chi0) cos(Lambda - Lambda0)) / B
 %   The inverse uses one-argument arctangents only and recovers the latitude from the
 %   sphere's isometric latitude by exactly two fixed-point corrections (no convergence test),
-%   which come within about 6e-11 rad of the converged latitude. The origin maps exactly to
-%   (fe, fn). The point opposite the origin (B = 0) gives Inf or NaN, and so does the north
-%   pole in the forward direction. Past the image of a pole on the central line the
+%   which come within about 6e-11 rad of the converged latitude. Accuracy (against the
+%   formulas in long double; docs/accuracy.md): forward 1e-7 m out to 120 degrees from the
+%   origin (0.1 mm within 1 degree of a polar origin); inverse 0.4 mm (6e-11 rad of latitude).
+%   The origin maps exactly to (fe, fn). The point opposite the origin (B = 0) gives Inf or
+%   NaN. The poles are points like any other (the limits of sin(chi) = +-1), and lat0 = +-pi/2
+%   gives the polar stereographic, the limit of the method there.
+%   Past the image of a pole on the central line the
 %   arctangents keep to the near half-turn, so a point over the pole comes back as its mirror
 %   across it. Longitudes are neither reduced nor wrapped. An empty xin gives empty results of
 %   its shape.

@@ -31,8 +31,12 @@ void AZIMPROJ(const double* xin, const double* yin, double* xout, double* yout, 
     const double Sb0 = (1.0 - e * sin_phi0) / (1.0 + e * sin_phi0);
     const double w1 = std::pow(Sa0 * std::pow(Sb0, e), kappa);
     const double sin_chi_prime = std::sin(std::asin((w1 - 1.0) / (w1 + 1.0)));
-    const double c = (kappa + sin_phi0) * (1.0 - sin_chi_prime) /
-                     ((kappa - sin_phi0) * (1.0 + sin_chi_prime));
+    // At a polar origin (sin phi0 = +-1, where kappa = 1) the quotient is 0/0; its limit as phi0
+    // goes to the pole is c = [(1 + e)/(1 - e)]^(+-e), which gives the polar stereographic.
+    const bool polar_origin = std::fabs(sin_phi0) == 1.0;
+    const double c = polar_origin ? std::pow((1.0 + e) / (1.0 - e), sin_phi0 * e)
+                                  : (kappa + sin_phi0) * (1.0 - sin_chi_prime) /
+                                        ((kappa - sin_phi0) * (1.0 + sin_chi_prime));
     const ConformalSphere sphere{e, kappa, c};
     const auto [chi0, sin_chi0, cos_chi0] = on_element_path(AzimProjOrigin{sphere}, *lat0);
     const double Lambda0 = *lon0;
@@ -52,8 +56,17 @@ void AZIMPROJ(const double* xin, const double* yin, double* xout, double* yout, 
                                       .fn = *fn};
         for_each_element(forward, in, out, *n);
     } else {
-        const double g = 2.0 * R * *k0 * std::tan(M_PI / 4 - chi0 / 2.0);
-        const double h = 4.0 * R * *k0 * std::tan(chi0) + g;
+        double g = 2.0 * R * *k0 * std::tan(M_PI / 4 - chi0 / 2.0);
+        double h = 4.0 * R * *k0 * std::tan(chi0) + g;
+        if (polar_origin) {
+            // h = g + 4 R k0 tan chi0 = 2 R k0 tan(pi/4 + chi0/2). With chi0 the double nearest
+            // +-pi/2, the forms above give g = tan 0 = 0 at the north pole and, at the south,
+            // h as the difference of two huge tangents. These forms give both as their values
+            // at that chi0, neither of them 0, so that the grid origin comes back as the pole.
+            const double s = std::sin(chi0), c0 = std::cos(chi0);
+            g = 2.0 * R * *k0 * (s > 0 ? c0 / (1.0 + s) : (1.0 - s) / c0);
+            h = 2.0 * R * *k0 * (s > 0 ? (1.0 + s) / c0 : c0 / (1.0 - s));
+        }
         const AzimProjInverse inverse{.e = e,
                                       .e2 = e2,
                                       .half_e = e / 2.0,

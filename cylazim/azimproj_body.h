@@ -3,6 +3,9 @@
 #ifndef GEOMEX_CYLAZIM_AZIMPROJ_BODY_H
 #define GEOMEX_CYLAZIM_AZIMPROJ_BODY_H
 
+#include <cmath>
+
+#include "cylazim/lanes.h"
 #include "cylazim/power.h"
 #include "gateway/vmath.h"
 
@@ -13,7 +16,8 @@ namespace geomex {
 // Sb = (1 - e sin phi)/(1 + e sin phi), chi = asin((w - 1)/(w + 1)). The projection needs only
 // sin chi = (w - 1)/(w + 1) and cos chi = 2 sqrt(w)/(w + 1) (the non-negative root of
 // 1 - sin^2 chi, chi lying within +-pi/2), so neither the arcsine nor a sine and cosine of it is
-// taken. At the north pole Sa and w are infinite and both are NaN.
+// taken. At the north pole Sa and w are infinite, and sin chi and cos chi take their limits 1
+// and 0 (at the south pole w = 0 gives -1 and 0 as it stands).
 struct ConformalSphere {
     double e, kappa, c;
 
@@ -24,8 +28,10 @@ struct ConformalSphere {
         const V Sa = (1.0 + s) / (1.0 - s);
         const V Sb = (1.0 - e * s) / (1.0 + e * s);
         const V w = c * power(Sa * power(Sb, e), kappa);
-        sin_chi = (w - 1.0) / (w + 1.0);
-        cos_chi = 2.0 * sqrt(w) / (w + 1.0);
+        using namespace cylazim_lanes;
+        const auto at_north_pole = w == V(INFINITY);
+        sin_chi = select(at_north_pole, V(1.0), (w - 1.0) / (w + 1.0));
+        cos_chi = select(at_north_pole, V(0.0), 2.0 * sqrt(w) / (w + 1.0));
     }
 };
 
@@ -92,8 +98,14 @@ struct AzimProjInverse {
         using namespace vmath;
         const V dE = x[0] - fe;
         const V dN = x[1] - fn;
-        const V theta1 = atan(dE / (h + dN));
-        const V theta2 = atan(dE / (g - dN)) - theta1;
+        using namespace cylazim_lanes;
+        // On the central line through the image of a pole (dE = 0 and dN = g or -h) a quotient
+        // is 0/0; its limit along the line is 0, and the pole comes back as the pole.
+        const auto on_central_line = dE == V(0.0);
+        const V q1 = dE / (h + dN);
+        const V q2 = dE / (g - dN);
+        const V theta1 = atan(select(on_central_line && isnan(q1), V(0.0), q1));
+        const V theta2 = atan(select(on_central_line && isnan(q2), V(0.0), q2)) - theta1;
         const V chi = chi0 + 2.0 * atan((dN - dE * tan(theta2 / 2.0)) / two_R_k0);
         const V Lambda = theta2 + 2.0 * theta1 + Lambda0;
         y[0] = (Lambda - Lambda0) / kappa + lon0;
@@ -108,7 +120,9 @@ struct AzimProjInverse {
                 log(tan(phi / 2.0 + M_PI / 4) * power((1.0 - es) / (1.0 + es), half_e));
             phi = phi - (psi_phi - psi) * cos(phi) * (1.0 - e2 * s * s) / one_minus_e2;
         }
-        y[1] = phi;
+        // A pole (sin chi = +-1, psi infinite) is its own limit: the corrections vanish with
+        // cos phi there, but as written they take infinity times zero.
+        y[1] = select(abs(psi) == V(INFINITY), copysign(V(M_PI / 2), psi), phi);
     }
 };
 

@@ -26,10 +26,12 @@
 %                                         + (61 - 58T + T^2 + 600C - 330e'^2) A^6/720]}
 %   The inverse goes through the footpoint latitude, a series in sines of multiples of the
 %   rectifying angle, and the matching series in D = (E - fe)/(k0 nu1). Nothing iterates.
-%   Accuracy falls away from the central meridian as the series' truncation grows: about a
-%   millimetre within 3 degrees, a centimetre at 6, decimetres at 10 (against the exact
-%   projection on WGS 84). The inverse falls away faster: within a millimetre to 3 degrees,
-%   4 cm at 6, a metre at 10 (measured over the EPSG Transverse Mercator systems, docs/crs.md).
+%   Accuracy (against the exact projection on WGS 84, k0 = 0.9996; docs/accuracy.md): within
+%   3 degrees of the central meridian 1 mm forward and 0.4 mm inverse (on the central meridian
+%   itself the meridian-arc series leaves up to 1 mm at 60-80 degrees of latitude); at 3-6
+%   degrees 12 mm forward and 48 mm inverse; at 6-10 degrees 0.41 m and 1.8 m; at 10-20
+%   degrees 53 m and 270 m; at 20-30 degrees 0.95 km and 6 km.
+%   The bounds the EPSG Transverse Mercator systems are tested to: docs/crs.md.
 %   Longitudes are neither reduced nor wrapped:
 %   lon - lon0 enters the series as given, and the inverse longitude is returned as computed.
 %   NaN and Inf propagate element by element; an empty xin gives empty results of its shape.

@@ -32,11 +32,16 @@
 %   u folds back a quarter-turn of the aposphere from the natural origin (where
 %   B (lon - lambda0) passes +-pi/2); with alphac = pi/2 that meridian runs through the centre
 %   and only points on one side of it come back (west of a northern centre, east of a
-%   southern one). Longitudes are neither reduced nor wrapped. For a
-%   centre on the equator D is 1 up to rounding, and is taken as giving sqrt(D^2 - 1) = 0 when
-%   it rounds below 1; where sin(alphac) exceeds D, or the initial line through the centre
-%   never meets the aposphere's equator, every result is NaN. An empty xin gives empty
-%   results of its shape.
+%   southern one); the centre and its meridian are kept on the centre's branch.
+%   Longitudes are neither reduced nor wrapped. For a centre on the equator D is 1 up to
+%   rounding, and is taken as giving sqrt(D^2 - 1) = 0 when it rounds below 1; where
+%   sin(alphac) then exceeds D (an initial line due east along the equator, which has no
+%   natural origin) every result is NaN. An empty xin gives empty results of its shape.
+%   Accuracy (against the formulas in long double; docs/accuracy.md): 1e-8 m forward and
+%   0.02 mm inverse (the latitude series stops at e^8) within 30 degrees of the centre. With
+%   alphac within 1e-9 of pi/2 the arcsine of lambda0 amplifies rounding (its argument is 1 in
+%   exact arithmetic): up to 0.7 m both ways for centres 10-80 degrees from the equator (6 m
+%   beyond 80 S), 1.6 m at 3-10 degrees, 5 m at 1-3 degrees and 600 m within 1 degree.
 %
 %   Example (Timbalai 1948 / RSO Borneo):
 %       a = 6377298.556; invf = 300.8017; d = pi/180;

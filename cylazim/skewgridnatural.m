@@ -30,6 +30,12 @@
 %   latc. Arctangents are one-argument, so u folds back a quarter-turn of the aposphere from
 %   the natural origin; longitudes are neither reduced nor wrapped; nothing iterates. An empty
 %   xin gives empty results of its shape.
+%   Accuracy (against the formulas in long double; docs/accuracy.md): 1e-8 m forward and
+%   0.02 mm inverse within 30 degrees of the centre. With alphac within 1e-9 of pi/2 the
+%   arcsine of lambda0 amplifies rounding (its argument is 1 in exact arithmetic): up to 0.6 m
+%   both ways for centres beyond 10 degrees from the equator, 1.6 m at 3-10 degrees, 5 m at
+%   1-3 degrees and 600 m within 1 degree; the fold then runs through the centre (SKEWGRID).
+%   As there, every result is NaN only for an initial line due east along the equator.
 %
 %   Example (Timbalai 1948 / RSO Borneo, whose natural origin has false coordinates 0, 0):
 %       a = 6377298.556; invf = 300.8017; d = pi/180;

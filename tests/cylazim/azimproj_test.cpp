@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "cylazim/examples.h"
 #include "cylazim/projection_call.h"
@@ -181,8 +182,8 @@ TEST(Azimproj, InverseUsesOneArgumentArctangents) {
 }
 
 // The point opposite the origin makes B = 0 (on the sphere exactly: cos pi = -1, while sin pi is
-// 1.2e-16, not 0): E = +Inf and N = 0/0. At the north pole Sa = 2/0 makes both results NaN; the
-// south pole maps 2 R k0 south of the origin.
+// 1.2e-16, not 0): E = +Inf and N = 0/0. The north pole (where Sa = 2/0) maps 2 R k0 north of
+// an equatorial origin, the south pole 2 R k0 south of it.
 TEST(Azimproj, DegeneratePointsGiveIeeeResults) {
     const Stereo equatorial = {6371000, INFINITY, 1.0, 100, 200, 0.0, 0.0};
     projection_call::on_every_isa([&] {
@@ -190,15 +191,109 @@ TEST(Azimproj, DegeneratePointsGiveIeeeResults) {
         const Point antipode = forward(st, {M_PI, 0.0});
         EXPECT_EQ(antipode.x, INFINITY);
         EXPECT_TRUE(std::isnan(antipode.y));
-        for (const Stereo& p : {equatorial, rd}) {
-            const Point pole = forward(azimproj(p), {p.lon0 + 0.2, M_PI / 2});
-            EXPECT_TRUE(std::isnan(pole.x));
-            EXPECT_TRUE(std::isnan(pole.y));
-        }
+        const Point north = forward(st, {0.2, M_PI / 2});
+        EXPECT_NEAR(north.x, equatorial.fe, 1e-6);
+        EXPECT_NEAR(north.y, equatorial.fn + 2 * equatorial.a * equatorial.k0, 1e-6);
         const Point south = forward(st, {0.2, -M_PI / 2});
         EXPECT_NEAR(south.x, equatorial.fe, 1e-6);
         EXPECT_NEAR(south.y, equatorial.fn - 2 * equatorial.a * equatorial.k0, 1e-6);
     });
+}
+
+// The poles as points, from any origin, and the polar origins (lat0 = +-90 deg, where the
+// formula's c is 0/0 and takes its limit [(1 + e)/(1 - e)]^(+-e)), against PROJ's sterea, which
+// reaches the same values by another route. Origins at +-89 deg show the polar origin's values
+// as the limit of their neighbours'. The pole opposite a polar origin is the point the
+// projection cannot reach: NaN there.
+TEST(Azimproj, PolesAndPolarOriginsAgreeWithProjsObliqueStereographic) {
+    const double grs80 = 298.257222101;
+    const Stereo stereos[] = {
+        {6378137, grs80, 1.0, 0, 0, 90 * deg, 0.0},
+        {6378137, grs80, 0.994, 2e6, 2e6, -90 * deg, 0.5},
+        {6378137, grs80, 1.0, 0, 0, 89 * deg, 0.0},
+        {6378137, grs80, 0.9999, 1e5, -1e5, -89 * deg, -1.0},
+        rd,
+        {6378388, 297, 1.0, 1000, -500, 0.0, -1.0},
+        {6378137, 298.257223563, 0.9999, 0, 0, -0.8, 2.0},
+        {6371000, INFINITY, 1.0, 0, 0, 90 * deg, 0.3},
+    };
+    for (const Stereo& p : stereos) {
+        char def[256];
+        std::snprintf(def, sizeof def,
+                      "+proj=sterea +a=%.17g +rf=%.17g +k_0=%.17g +x_0=%.17g +y_0=%.17g "
+                      "+lat_0=%.17g +lon_0=%.17g",
+                      p.a, p.invf, p.k0, p.fe, p.fn, p.lat0 / deg, p.lon0 / deg);
+        if (std::isinf(p.invf))
+            std::snprintf(def, sizeof def,
+                          "+proj=sterea +R=%.17g +k_0=%.17g +x_0=%.17g +y_0=%.17g +lat_0=%.17g "
+                          "+lon_0=%.17g",
+                          p.a, p.k0, p.fe, p.fn, p.lat0 / deg, p.lon0 / deg);
+        SCOPED_TRACE(def);
+        PJ* pj = proj_create(PJ_DEFAULT_CTX, def);
+        ASSERT_NE(pj, nullptr);
+        const bool polar = std::fabs(std::sin(p.lat0)) == 1.0;
+        std::vector<Point> points;
+        for (double lat : {90.0, -90.0}) {
+            for (double dl : {0.0, 0.7, -2.0}) points.push_back({p.lon0 + dl, lat * deg});
+        }
+        if (polar || std::fabs(p.lat0) > 80 * deg) {
+            // Out to 60 deg from a polar origin, all round it.
+            for (double colat : {0.5, 10.0, 35.0, 60.0}) {
+                for (double dl = -157.5; dl < 180; dl += 45) {  // a half-turn is a branch cut
+                    points.push_back({p.lon0 + dl * deg, std::copysign(90 - colat, p.lat0) * deg});
+                }
+            }
+        }
+        projection_call::on_every_isa([&] {
+            const auto st = azimproj(p);
+            for (const Point& geo : points) {
+                SCOPED_TRACE(testing::Message() << geo.x << " " << geo.y);
+                const Point g = forward(st, geo);
+                if (polar && geo.y == -std::copysign(M_PI / 2, p.lat0)) {
+                    EXPECT_TRUE(std::isnan(g.x) && std::isnan(g.y));
+                    continue;
+                }
+                const PJ_COORD f = proj_trans(pj, PJ_FWD, proj_coord(geo.x, geo.y, 0, 0));
+                const double scale = std::fmax(1.0, std::hypot(f.xy.x, f.xy.y) / 1e6);
+                EXPECT_NEAR(g.x, f.xy.x, 1e-6 * scale);
+                EXPECT_NEAR(g.y, f.xy.y, 1e-6 * scale);
+                // Back to the point; at a pole only the latitude means anything. More than a
+                // quarter-turn of longitude round a (near-)polar origin, the point lies beyond
+                // the image of the pole, where the inverse's one-argument arctangents give its
+                // mirror image (InverseUsesOneArgumentArctangents).
+                if (std::fabs(geo.x - p.lon0) >= M_PI / 2) continue;
+                const Point back = inverse(st, g);
+                EXPECT_NEAR(back.y, geo.y, 1e-10);
+                if (std::fabs(geo.y) < M_PI / 2) {
+                    EXPECT_NEAR(back.x, geo.x, 1e-10 / std::cos(geo.y));
+                }
+            }
+            if (polar) {
+                // The origin is the pole: exact both ways.
+                const Point o = forward(st, {p.lon0, p.lat0});
+                EXPECT_EQ(o.x, p.fe);
+                EXPECT_EQ(o.y, p.fn);
+                const Point back = inverse(st, {p.fe, p.fn});
+                EXPECT_EQ(back.x, p.lon0);
+                EXPECT_EQ(back.y, std::copysign(M_PI / 2, p.lat0));
+            }
+        });
+        proj_destroy(pj);
+    }
+}
+
+// The reproducers: the north pole from an origin at 89 deg, and a point 45 deg from a north
+// polar origin, on GRS 80 (PROJ's sterea: 0, 111696.700 and 0, -5291160.727).
+TEST(Azimproj, PoleAndPolarOriginReproducers) {
+    const Stereo near_pole = {6378137, 298.257222101, 1.0, 0, 0, 89 * deg, 0.0};
+    const Point pole = forward(azimproj(near_pole), {0.0, M_PI / 2});
+    EXPECT_NEAR(pole.x, 0.0, 1e-9);
+    EXPECT_NEAR(pole.y, 111696.700, 5e-4);
+    Stereo at_pole = near_pole;
+    at_pole.lat0 = 90 * deg;
+    const Point g = forward(azimproj(at_pole), {0.0, 45 * deg});
+    EXPECT_NEAR(g.x, 0.0, 1e-9);
+    EXPECT_NEAR(g.y, -5291160.727, 5e-4);
 }
 
 TEST(Azimproj, OnlyOneSelectsTheForwardDirection) {
@@ -255,6 +350,28 @@ TEST(Azimproj, EveryInstructionSetAgreesWithTheScalarPath) {
     checks::expect_isas_agree(projection_call::columns(st, 0),
                               projection_call::mixed_points(rd.fe, 3e5, rd.fn, 3e5, 24), 2, 1e-13,
                               1e-14);
+}
+
+// A polar origin, with both poles and the grid origin among the points: the limits taken per
+// element (sin chi = 1 at the north pole, the latitude of an infinite psi) keep every element
+// independent and every instruction set on the scalar path's values.
+TEST(Azimproj, PolarOriginAndPolesElementwise) {
+    for (double lat0 : {M_PI / 2, -M_PI / 2}) {
+        const Stereo polar = {6378137, 298.257222101, 0.994, 2e6, 2e6, lat0, 0.3};
+        const auto st = azimproj(polar);
+        checks::Columns geo = projection_call::mixed_points(polar.lon0, 3.0, 0.0, 1.5, 25);
+        checks::Columns grid = projection_call::mixed_points(polar.fe, 3e6, polar.fn, 3e6, 26);
+        for (double lat : {M_PI / 2, -M_PI / 2, lat0}) {
+            geo[0].push_back(0.2);
+            geo[1].push_back(lat);
+        }
+        grid[0].push_back(polar.fe);
+        grid[1].push_back(polar.fn);
+        checks::expect_elements_independent(projection_call::columns(st, 1), geo, 2);
+        checks::expect_elements_independent(projection_call::columns(st, 0), grid, 2);
+        checks::expect_isas_agree(projection_call::columns(st, 1), geo, 2, 1e-13, 1e-8);
+        checks::expect_isas_agree(projection_call::columns(st, 0), grid, 2, 1e-13, 1e-14);
+    }
 }
 
 }  // namespace

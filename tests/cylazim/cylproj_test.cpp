@@ -7,9 +7,11 @@
 #include <proj.h>
 
 #include <GeographicLib/Ellipsoid.hpp>
+#include <GeographicLib/TransverseMercatorExact.hpp>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "cylazim/examples.h"
@@ -86,6 +88,58 @@ TEST(Cylproj, AgreesWithProjsApproximateTransverseMercatorWithinThreeDegrees) {
         }
         proj_destroy(pj);
     }
+}
+
+// The bounds cylgrid's help states, band by band of distance from the central meridian, both
+// ways, against GeographicLib's exact Transverse Mercator (an independent method) on WGS 84:
+// forward the distance to the exact (E, N), inverse the distance on the ground from the exact
+// inverse (the point) of the exact (E, N). Every latitude to 89.9 deg, both hemispheres.
+TEST(Cylproj, AccuracyAgainstGeographicLibsExactTransverseMercator) {
+    const Tm utm = {6378137, 298.257223563, 0.9996, 5e5, 0, 0, 0};
+    const GeographicLib::TransverseMercatorExact exact(utm.a, 1 / utm.invf, utm.k0);
+    const auto tm = cylproj(utm);
+    const struct {
+        double from, to;             // degrees of longitude from the central meridian
+        double forward, inverse_m;   // the help's bounds, metres
+    } bands[] = {{0, 3, 1e-3, 4e-4}, {3, 6, 12e-3, 48e-3}, {6, 10, 0.41, 1.8},
+                 {10, 20, 53, 270},  {20, 30, 950, 6000}};
+    std::mt19937_64 gen(16);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (const auto& b : bands) {
+        double worst_forward = 0, worst_inverse = 0;
+        for (int i = 0; i < 3000; ++i) {
+            const double side = i % 2 ? 1 : -1, hemisphere = i % 4 < 2 ? 1 : -1;
+            // A quarter of the points on the band's outer edge, where its error is largest.
+            const double dlon = side * (i % 8 < 2 ? b.to : b.from + (b.to - b.from) * unit(gen));
+            const double lat = hemisphere * 89.9 * unit(gen);
+            double x, y;
+            exact.Forward(0, lat, dlon, x, y);
+            const Point g = forward(tm, {dlon * deg, lat * deg});
+            worst_forward = std::fmax(worst_forward, std::hypot(g.x - (utm.fe + x), g.y - y));
+            const Point back = inverse(tm, {utm.fe + x, y});
+            worst_inverse =
+                std::fmax(worst_inverse, utm.a * std::hypot(back.y - lat * deg,
+                                                            (back.x - dlon * deg) *
+                                                                std::cos(lat * deg)));
+        }
+        SCOPED_TRACE(testing::Message() << b.from << "-" << b.to << " deg");
+        EXPECT_LT(worst_forward, b.forward);
+        EXPECT_LT(worst_inverse, b.inverse_m);
+        // The bounds are not loose by orders of magnitude: each is within a factor 3 of what
+        // the band reaches.
+        EXPECT_GT(worst_forward, b.forward / 3);
+        EXPECT_GT(worst_inverse, b.inverse_m / 3);
+    }
+    // On the central meridian the meridian-arc series alone: 1 mm at most, and the most of it
+    // at 60-80 deg.
+    double worst = 0;
+    for (double lat = 60; lat <= 80; lat += 0.05) {
+        double x, y;
+        exact.Forward(0, lat, 0, x, y);
+        worst = std::fmax(worst, std::fabs(forward(tm, {0.0, lat * deg}).y - y));
+    }
+    EXPECT_LT(worst, 1e-3);
+    EXPECT_GT(worst, 5e-4);
 }
 
 // invf = Inf makes e^2 = e'^2 = e1 = 0 through the same code: the series of the spherical

@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cylazim/examples.h"
 #include "cylazim/projection_call.h"
+#include "cylazim/references.h"
 #include "cylazim/skewproj_centre.h"
 #include "cylazim/skewproj_natural.h"
 
@@ -223,6 +226,100 @@ TEST(Skewproj, InitialLineDueEastTakesTheArcForm) {
     }
 }
 
+// An initial line due east, or within 1e-9 rad of it, on WGS 84, for centres from the equator to
+// 89 deg north and south. G tan gamma0 is 1 there in exact arithmetic and lands on either side of
+// it by rounding: beyond 1 its arcsine is clamped (NaN before), below 1 the arcsine amplifies
+// the rounding (asin(1 - d) = pi/2 - sqrt(2 d)), which is the method's error here and PROJ's
+// omerc's, whose formula is the same. The fold of the one-argument arctangent of u runs through
+// the centre: the points are taken at it (kept on its own branch) and on the side toward the
+// natural origin (west of a northern centre, east of a southern one).
+// Checked against the formulas in long double in well-conditioned forms, with the error the
+// help states for each band of centre latitudes, and against PROJ within 1 m from 10 to 70 deg.
+// Near the equator the two differ by the amplified rounding (PROJ's u of the centre has it at
+// exactly pi/2, where skewgrid's arc A (lonc - lambda0) mostly cancels it); towards the south
+// pole F = D - w cancels and the arc takes the amplified error instead (up to 6 m).
+TEST(Skewproj, InitialLineDueEastAgreesWithReferenceAndProj) {
+    proj_log_level(PJ_DEFAULT_CTX, PJ_LOG_NONE);  // PROJ refuses some centres near the equator
+    const double alphas[] = {M_PI / 2, M_PI / 2 - 1e-9, M_PI / 2 + 1e-9};
+    std::vector<double> latitudes = {0.04, 5.07, 24.31, 26.05, 30.0, 37.43};
+    for (double lat = 0; lat <= 89; lat += 0.1) latitudes.push_back(lat);
+    int proj_compared = 0;
+    for (double alphac : alphas) {
+        for (double lat_deg : latitudes) {
+            for (double sign : {1.0, -1.0}) {
+                for (bool at_natural_origin : {false, true}) {
+                    const Hotine p = {6378137,  298.257223563, sign * lat_deg * deg, 0.2, alphac,
+                                      M_PI / 2, 1.0,           3e5,                 4e6};
+                    const std::string def = omerc(p, at_natural_origin);
+                    SCOPED_TRACE(def);
+                    const reference::Hotine ref(p.a, p.invf, p.latc, p.lonc, p.alphac, p.gammac,
+                                                p.kc, p.E0, p.N0, !at_natural_origin);
+                    const double tolerance = lat_deg >= 80  ? 10.0
+                                             : lat_deg >= 10 ? 1.0
+                                             : lat_deg >= 3  ? 2.5
+                                             : lat_deg >= 1  ? 6.0
+                                                             : 1000.0;
+                    PJ* pj = proj_create(PJ_DEFAULT_CTX, def.c_str());
+                    const auto routine = at_natural_origin ? natural(p) : centre(p);
+                    for (const auto& [dlon, dlat] : {std::pair{0.0, 0.0}, {-0.5, 0.0},
+                                                     {-0.01, -0.3}, {-2.0, 0.9}, {-1.0, -1.0}}) {
+                        const Point geo{p.lonc + sign * dlon * deg, p.latc + sign * dlat * deg};
+                        SCOPED_TRACE(testing::Message() << dlon << " " << dlat);
+                        const Point g = forward(routine, geo);
+                        ASSERT_TRUE(std::isfinite(g.x) && std::isfinite(g.y));
+                        const reference::Grid r = ref.forward(geo.x, geo.y);
+                        EXPECT_LT(std::hypot(g.x - double(r.E), g.y - double(r.N)), tolerance);
+                        // The inverse of the exact grid coordinates, against the point. The
+                        // centre's own grid point in skewgridnatural lies on the inverse's fold.
+                        if (!(at_natural_origin && dlon == 0)) {
+                            const Point back = inverse(routine, {double(r.E), double(r.N)});
+                            ASSERT_TRUE(std::isfinite(back.x) && std::isfinite(back.y));
+                            EXPECT_LT(std::hypot((back.x - geo.x) * std::cos(geo.y), back.y - geo.y),
+                                      tolerance / 6.3e6);
+                        }
+                        if (pj != nullptr && lat_deg >= 10) {
+                            const PJ_COORD f =
+                                proj_trans(pj, PJ_FWD, proj_coord(geo.x, geo.y, 0, 0));
+                            EXPECT_LT(std::hypot(g.x - f.xy.x, g.y - f.xy.y),
+                                      lat_deg < 70 ? 1.0 : tolerance + 1.0)
+                                << "PROJ from the reference: "
+                                << std::hypot(f.xy.x - double(r.E), f.xy.y - double(r.N));
+                            ++proj_compared;
+                        }
+                    }
+                    if (!at_natural_origin) {
+                        // skewgrid's centre is its grid origin both ways.
+                        const Point c = forward(routine, {p.lonc, p.latc});
+                        EXPECT_LT(std::hypot(c.x - p.E0, c.y - p.N0), tolerance);
+                        const Point back = inverse(routine, {p.E0, p.N0});
+                        EXPECT_LT(std::hypot((back.x - p.lonc) * std::cos(p.latc), back.y - p.latc),
+                                  tolerance / 6.3e6);
+                    }
+                    if (pj != nullptr) proj_destroy(pj);
+                }
+            }
+        }
+    }
+    EXPECT_GT(proj_compared, 20000);
+}
+
+// The reproducers: a centre at 30 deg, where G tan gamma0 rounds above 1 (PROJ: -48242.987,
+// 105.250), and the centres at 24.31 and 26.05 deg, where the centre fell on the far branch of
+// the arctangent, 19,993 km away.
+TEST(Skewproj, InitialLineDueEastReproducers) {
+    const Hotine east = {6378137, 298.257223563, 30 * deg, 0, M_PI / 2, M_PI / 2, 1, 0, 0};
+    const Point g = forward(centre(east), {-0.5 * deg, 30 * deg});
+    EXPECT_NEAR(g.x, -48242.987, 1.0);
+    EXPECT_NEAR(g.y, 105.250, 1.0);
+    for (double lat : {24.31, 26.05}) {
+        Hotine p = east;
+        p.latc = lat * deg;
+        const Point c = forward(centre(p), {0.0, p.latc});
+        EXPECT_NEAR(c.x, 0.0, 1e-6) << lat;
+        EXPECT_NEAR(c.y, 0.0, 1e-6) << lat;
+    }
+}
+
 // On the equator D is 1 up to rounding; for the International 1924 ellipsoid it rounds below 1.
 // The guard takes D^2 as 1, so w = 0, F = D and uc = 0: finite results, the two variants agree,
 // and the round trip closes. sin alphac > D then makes gamma0 NaN: every result NaN, and the
@@ -314,6 +411,25 @@ TEST(Skewproj, ElementsAreIndependentBitForBit) {
             projection_call::columns(routine, 0),
             projection_call::mixed_points(borneo.E0, 3e5, borneo.N0, 3e5, 32), 2);
     }
+}
+
+// With the centre on the arctangent's fold (an initial line due east, centre at 24.31 deg) the
+// centre is kept on its branch per element: the centre, its neighbours, NaN and infinities among
+// the points keep every element independent and every instruction set on the scalar values.
+TEST(Skewproj, CentreOnTheFoldElementwise) {
+    const Hotine east = {6378137, 298.257223563, 24.31 * deg, 0.0, M_PI / 2, M_PI / 2, 1, 3e5, 4e6};
+    for (const auto& routine : {centre(east), natural(east)}) {
+        const checks::Columns geo =
+            projection_call::mixed_points(east.lonc, 0.01, east.latc, 0.01, 35);
+        const checks::Columns grid = projection_call::mixed_points(east.E0, 3e3, east.N0, 3e3, 36);
+        checks::expect_elements_independent(projection_call::columns(routine, 1), geo, 2);
+        checks::expect_elements_independent(projection_call::columns(routine, 0), grid, 2);
+        checks::expect_isas_agree(projection_call::columns(routine, 1), geo, 2, 1e-13, 1e-8);
+        checks::expect_isas_agree(projection_call::columns(routine, 0), grid, 2, 1e-13, 1e-14);
+    }
+    const Point c = forward(centre(east), {east.lonc, east.latc});
+    EXPECT_NEAR(c.x, east.E0, 0.1);
+    EXPECT_NEAR(c.y, east.N0, 0.1);
 }
 
 TEST(Skewproj, EveryInstructionSetAgreesWithTheScalarPath) {

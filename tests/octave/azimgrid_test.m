@@ -43,9 +43,19 @@ function azimgrid_test()
   [E, N] = azimgrid(0, 0.3, 6371000, Inf, 1, 0, 0, 0, 0, 1);
   assert([E, N], [0, 2 * 6371000 * tan(0.15)], 1e-6);
 
-  % The point opposite the origin gives Inf and NaN; the north pole NaN; the call completes.
+  % The point opposite the origin gives Inf and NaN; the north pole its limit 2 R k0 north of
+  % an equatorial origin; the call completes.
   [E, N] = azimgrid([pi, 0], [0, pi/2], 6371000, Inf, 1, 0, 0, 0, 0, 1);
-  assert(E(1), Inf); assert(isnan([N(1), E(2), N(2)]));
+  assert(E(1), Inf); assert(isnan(N(1))); assert([E(2), N(2)], [0, 2 * 6371000], 1e-6);
+
+  % GRS 80: the north pole from an origin at 89 deg, and a north polar origin (PROJ's sterea:
+  % 0, 111696.700 and 0, -5291160.727); the pole comes back from its grid point.
+  [E, N] = azimgrid(0, pi/2, 6378137, 298.257222101, 1, 0, 0, 89*d, 0, 1);
+  assert(abs([E, N] - [0, 111696.700]) < 5e-4);
+  [lo, la] = azimgrid(E, N, 6378137, 298.257222101, 1, 0, 0, 89*d, 0, 0);
+  assert(la, pi/2, 1e-10);
+  [E, N] = azimgrid(0, 45*d, 6378137, 298.257222101, 1, 0, 0, 90*d, 0, 1);
+  assert(abs([E, N] - [0, -5291160.727]) < 5e-4);
 
   % nargout 0, 1 and 2.
   azimgrid(lon0, lat0, p{:}, 1);

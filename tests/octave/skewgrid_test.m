@@ -43,6 +43,13 @@ function skewgrid_test()
   [lo, la] = skewgrid(E, N, q{:}, 0);
   assert([lo, la], [116*d, -3*d], 1e-11);
 
+  % An initial line due east on WGS 84: finite where the arcsine's argument rounds above 1 (PROJ's
+  % omerc: -48242.987, 105.250), and a centre on the arctangent's fold at (ec, nc).
+  [E, N] = skewgrid(-0.5*d, 30*d, 6378137, 298.257223563, 30*d, 0, pi/2, pi/2, 1, 0, 0, 1);
+  assert(abs([E, N] - [-48242.987, 105.250]) < 1);
+  [E, N] = skewgrid(0, 24.31*d, 6378137, 298.257223563, 24.31*d, 0, pi/2, pi/2, 1, 0, 0, 1);
+  assert(abs([E, N]) < 0.1);
+
   % nargout 0, 1 and 2.
   skewgrid(lon, lat, p{:}, 1);
   assert(abs(ans - 679245.73) < 5e-3);

@@ -1,0 +1,400 @@
+// The accuracy of the eight projection routines, by region, printed as the tables of
+// docs/accuracy.md. Run: build/bench/accuracy_projections
+//
+// Forward: the routine's easting and northing against an exact or high-precision reference:
+// cylgrid against GeographicLib's TransverseMercatorExact, the closed forms (azimgrid, the
+// Hotine and Lambert grids) against their formulas in long double (tests/cylazim/references.h,
+// tests/conic/lambert_reference.h). Inverse: the routine's inverse of the reference's grid
+// coordinates against the point itself (the exact inverse), as radians of latitude, radians of
+// longitude times cos(latitude), and the distance on the ground in metres. Every point is random
+// within its region (a fixed seed, so the tables repeat exactly); the worst of each region is
+// printed.
+#include <GeographicLib/TransverseMercatorExact.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "conic/apexmirr.h"
+#include "conic/apexproj.h"
+#include "conic/apexsec.h"
+#include "conic/apextilt.h"
+#include "conic/lambert_reference.h"
+#include "cylazim/azimproj.h"
+#include "cylazim/cylproj.h"
+#include "cylazim/references.h"
+#include "cylazim/skewproj_centre.h"
+#include "cylazim/skewproj_natural.h"
+
+namespace {
+
+constexpr double deg = M_PI / 180;
+using real = long double;
+
+// A routine with its parameters bound: (x, y) -> (x', y') in direction dir (1 forward, 0 inverse).
+using Routine = std::function<void(double, double, double&, double&, std::int32_t)>;
+// The reference forward: (lambda, phi) -> (E, N), or false where it has no value.
+using Reference = std::function<bool(double, double, real&, real&)>;
+// A random point of a region: (lambda, phi).
+using Sampler = std::function<void(std::mt19937_64&, double&, double&)>;
+
+struct Worst {
+    double fwd = 0, lat = 0, lon = 0, ground = 0;
+    int points = 0;
+};
+
+Worst measure(const Routine& routine, const Reference& reference, const Sampler& sample,
+              double radius, int points) {
+    std::mt19937_64 gen(20261221);
+    Worst w;
+    for (int i = 0; i < points; ++i) {
+        double lambda, phi;
+        sample(gen, lambda, phi);
+        real E, N;
+        if (!reference(lambda, phi, E, N)) continue;
+        double x, y;
+        routine(lambda, phi, x, y, 1);
+        const double d = std::hypot(double(x - E), double(y - N));
+        w.fwd = std::isnan(d) ? INFINITY : std::max(w.fwd, d);
+        double lo, la;
+        routine(double(E), double(N), lo, la, 0);
+        const double dlat = std::fabs(la - phi), dlon = std::fabs(lo - lambda) * std::cos(phi);
+        w.lat = std::isnan(dlat) ? INFINITY : std::max(w.lat, dlat);
+        w.lon = std::isnan(dlon) ? INFINITY : std::max(w.lon, dlon);
+        const double ground = radius * std::hypot(dlat, dlon);
+        w.ground = std::isnan(ground) ? INFINITY : std::max(w.ground, ground);
+        ++w.points;
+    }
+    return w;
+}
+
+void header(const char* title, const char* region) {
+    std::printf("\n%s\n\n| %s | points | forward (m) | inverse latitude (rad) | "
+                "inverse longitude x cos(lat) (rad) | inverse (m) |\n|---|---|---|---|---|---|\n",
+                title, region);
+}
+
+void row(const std::string& region, const Worst& w) {
+    std::printf("| %s | %d | %.1e | %.1e | %.1e | %.1e |\n", region.c_str(), w.points, w.fwd,
+                w.lat, w.lon, w.ground);
+}
+
+double uniform(std::mt19937_64& g, double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(g);
+}
+double either_sign(std::mt19937_64& g, double lo, double hi) {
+    return (g() & 1 ? 1 : -1) * uniform(g, lo, hi);
+}
+
+// The point at angular distance d (rad) and azimuth az from (lon0, lat0), on the sphere.
+void destination(double lon0, double lat0, double d, double az, double& lon, double& lat) {
+    lat = std::asin(std::sin(lat0) * std::cos(d) + std::cos(lat0) * std::sin(d) * std::cos(az));
+    lon = lon0 + std::atan2(std::sin(az) * std::sin(d) * std::cos(lat0),
+                            std::cos(d) - std::sin(lat0) * std::sin(lat));
+}
+
+Sampler around(double lon0, double lat0, double d0, double d1) {
+    return [=](std::mt19937_64& g, double& lon, double& lat) {
+        destination(lon0, lat0, uniform(g, d0, d1) * deg, uniform(g, -M_PI, M_PI), lon, lat);
+    };
+}
+
+void cylgrid() {
+    const double a = 6378137, invf = 298.257223563, k0 = 0.9996, fe = 5e5, fn = 0, lat0 = 0,
+                 lon0 = 0;
+    const GeographicLib::TransverseMercatorExact tm(a, 1 / invf, k0);
+    const Routine r = [=](double x, double y, double& xo, double& yo, std::int32_t dir) {
+        const std::int32_t n = 1;
+        geomex::CYLPROJ(&x, &y, &xo, &yo, &a, &invf, &k0, &fe, &fn, &lat0, &lon0, &dir, &n);
+    };
+    const Reference ref = [&](double lon, double lat, real& E, real& N) {
+        double x, y;
+        tm.Forward(0, lat / deg, lon / deg, x, y);
+        E = fe + x;
+        N = fn + y;
+        return true;
+    };
+    header("cylgrid (WGS 84, k0 = 0.9996), against GeographicLib's TransverseMercatorExact",
+           "longitude from the central meridian, latitude");
+    const double bands[][2] = {{0, 3}, {3, 6}, {6, 10}, {10, 20}, {20, 30}};
+    const double lats[][2] = {{0, 60}, {60, 80}, {80, 89.9}};
+    for (const auto& lat : lats) {
+        char name[80];
+        std::snprintf(name, sizeof name, "0 (the central meridian), %g-%g deg", lat[0], lat[1]);
+        row(name, measure(r, ref,
+                          [&](std::mt19937_64& g, double& lo, double& la) {
+                              lo = 0;
+                              la = either_sign(g, lat[0], lat[1]) * deg;
+                          },
+                          a, 2000));
+        for (const auto& b : bands) {
+            std::snprintf(name, sizeof name, "%g-%g deg, %g-%g deg", b[0], b[1], lat[0], lat[1]);
+            row(name, measure(r, ref,
+                              [&](std::mt19937_64& g, double& lo, double& la) {
+                                  // A quarter on the outer edge, where the error is largest.
+                                  lo = (g() % 4 == 0 ? either_sign(g, b[1], b[1])
+                                                     : either_sign(g, b[0], b[1])) *
+                                       deg;
+                                  la = either_sign(g, lat[0], lat[1]) * deg;
+                              },
+                              a, 4000));
+        }
+    }
+}
+
+void azimgrid() {
+    struct Origin {
+        const char* name;
+        double a, invf, lat0;
+    } origins[] = {{"52.16 deg N (Bessel 1841)", 6377397.155, 299.15281, 52.15616055555555 * deg},
+                   {"equator (GRS 80)", 6378137, 298.257222101, 0},
+                   {"30 deg S (GRS 80)", 6378137, 298.257222101, -30 * deg},
+                   {"north pole (GRS 80)", 6378137, 298.257222101, 90 * deg}};
+    header("azimgrid, against the formulas in long double", "origin, distance from it");
+    for (const auto& o : origins) {
+        const double k0 = 0.9999, fe = 1.5e5, fn = 4.6e5, lon0 = 0.1, a = o.a, invf = o.invf,
+                     lat0 = o.lat0;
+        const Routine r = [=](double x, double y, double& xo, double& yo, std::int32_t dir) {
+            const std::int32_t n = 1;
+            geomex::AZIMPROJ(&x, &y, &xo, &yo, &a, &invf, &k0, &fe, &fn, &lat0, &lon0, &dir, &n);
+        };
+        const reference::Stereographic st(a, invf, k0, fe, fn, lat0, lon0);
+        // Points whose image lies beyond the image of a pole on the central line come back
+        // mirrored across it (the inverse's one-argument arctangents): left out here.
+        const double g_pole = lat0 == 90 * deg ? INFINITY : double(st.forward(lon0, M_PI / 2).N);
+        const double h_pole = lat0 == -90 * deg ? -INFINITY : double(st.forward(lon0, -M_PI / 2).N);
+        const Reference ref = [&](double lon, double lat, real& E, real& N) {
+            const reference::Grid g = st.forward(lon, lat);
+            E = g.E;
+            N = g.N;
+            return std::isfinite(double(E)) && std::isfinite(double(N)) && N < g_pole &&
+                   N > h_pole && std::fabs(lon - lon0) < M_PI / 2;
+        };
+        const double bands[][2] = {{0, 1}, {1, 5}, {5, 20}, {20, 60}, {60, 120}};
+        for (const auto& b : bands) {
+            char name[120];
+            std::snprintf(name, sizeof name, "%s, %g-%g deg", o.name, b[0], b[1]);
+            // Round a polar origin the azimuth is the longitude.
+            const Sampler polar = [&](std::mt19937_64& g, double& lon, double& lat) {
+                lon = lon0 + uniform(g, -M_PI / 2, M_PI / 2);
+                lat = std::copysign(M_PI / 2 - uniform(g, b[0], b[1]) * deg, lat0);
+            };
+            row(name, measure(r, ref,
+                              std::fabs(lat0) == M_PI / 2 ? polar
+                                                          : around(lon0, lat0, b[0], b[1]),
+                              a, 4000));
+        }
+    }
+}
+
+void hotine() {
+    struct Set {
+        const char* name;
+        double a, invf, latc, lonc, alphac, gammac, kc;
+    } sets[] = {
+        {"4 deg N, alphac 53.3 deg (Everest 1830)", 6377298.556, 300.8017, 0.06981317007977318,
+         2.007128639793479, 0.9305366106424757, 0.9272952181230022, 0.99984},
+        {"47 deg N, alphac -68.8 deg (WGS 84)", 6378137, 298.257223563, 47 * deg, 8 * deg, -1.2,
+         -1.1, 1.0},
+        {"60 deg S, alphac 154.7 deg (International 1924)", 6378388, 297, -60 * deg, -70 * deg,
+         2.7, 0.1, 0.9999},
+    };
+    header("skewgrid and skewgridnatural, against the formulas in long double",
+           "function, centre, distance from the centre");
+    for (bool at_centre : {true, false}) {
+        for (const auto& s : sets) {
+            const double E0 = 5e5, N0 = 4e5;
+            const Routine r = [=](double x, double y, double& xo, double& yo, std::int32_t dir) {
+                const std::int32_t n = 1;
+                if (at_centre)
+                    geomex::skewgrid::SKEWPROJ(&x, &y, &xo, &yo, &s.a, &s.invf, &s.latc, &s.lonc,
+                                               &s.alphac, &s.gammac, &s.kc, &E0, &N0, &dir, &n);
+                else
+                    geomex::skewgridnatural::SKEWPROJ(&x, &y, &xo, &yo, &s.a, &s.invf, &s.latc,
+                                                      &s.lonc, &s.alphac, &s.gammac, &s.kc, &E0,
+                                                      &N0, &dir, &n);
+            };
+            const reference::Hotine h(s.a, s.invf, s.latc, s.lonc, s.alphac, s.gammac, s.kc, E0,
+                                      N0, at_centre);
+            const Reference ref = [&](double lon, double lat, real& E, real& N) {
+                const reference::Grid g = h.forward(lon, lat);
+                E = g.E;
+                N = g.N;
+                return !h.beyond_fold(lon, lat);
+            };
+            const double bands[][2] = {{0, 5}, {5, 15}, {15, 30}};
+            for (const auto& b : bands) {
+                char name[160];
+                std::snprintf(name, sizeof name, "%s, %s, %g-%g deg",
+                              at_centre ? "skewgrid" : "skewgridnatural", s.name, b[0], b[1]);
+                row(name, measure(r, ref, around(s.lonc, s.latc, b[0], b[1]), s.a, 4000));
+            }
+        }
+    }
+
+    // An initial line due east (alphac = pi/2, or within 1e-9 rad of it) on WGS 84: by the
+    // latitude of the centre, north and south, for points within 2 deg of the centre on the side
+    // of the natural origin (the far side lies beyond the fold of the one-argument arctangent).
+    header("skewgrid and skewgridnatural with an initial line due east (alphac = pi/2 and "
+           "pi/2 +- 1e-9, WGS 84), against the formulas in long double",
+           "function, alphac, centre latitude (north and south)");
+    const double lat_bands[][2] = {{0, 1}, {1, 3}, {3, 10}, {10, 30}, {30, 80}, {80, 89}};
+    const double a = 6378137, invf = 298.257223563, gammac = M_PI / 2, kc = 1, E0 = 3e5,
+                 N0 = 4e6, lonc = 0.2;
+    for (bool at_centre : {true, false}) {
+        for (double alphac : {M_PI / 2, M_PI / 2 + 1e-9}) {
+            for (const auto& b : lat_bands) {
+                Worst all;
+                for (int i = 0; i < 400; ++i) {
+                    std::mt19937_64 g(1000 + i);
+                    const double sign = i % 2 ? 1 : -1;
+                    const double latc = sign * uniform(g, b[0], b[1]) * deg;
+                    const Routine r = [=](double x, double y, double& xo, double& yo,
+                                          std::int32_t dir) {
+                        const std::int32_t n = 1;
+                        if (at_centre)
+                            geomex::skewgrid::SKEWPROJ(&x, &y, &xo, &yo, &a, &invf, &latc, &lonc,
+                                                       &alphac, &gammac, &kc, &E0, &N0, &dir, &n);
+                        else
+                            geomex::skewgridnatural::SKEWPROJ(&x, &y, &xo, &yo, &a, &invf, &latc,
+                                                              &lonc, &alphac, &gammac, &kc, &E0,
+                                                              &N0, &dir, &n);
+                    };
+                    const reference::Hotine h(a, invf, latc, lonc, alphac, gammac, kc, E0, N0,
+                                              at_centre);
+                    const Reference ref = [&](double lon, double lat, real& E, real& N) {
+                        const reference::Grid gr = h.forward(lon, lat);
+                        E = gr.E;
+                        N = gr.N;
+                        return !h.beyond_fold(lon, lat);
+                    };
+                    const Worst w = measure(
+                        r, ref,
+                        [&](std::mt19937_64& gg, double& lo, double& la) {
+                            lo = lonc - sign * uniform(gg, 0.001, 2) * deg;
+                            la = std::clamp(latc + uniform(gg, -2, 2) * deg, -89.5 * deg,
+                                            89.5 * deg);
+                        },
+                        a, 10);
+                    all.fwd = std::max(all.fwd, w.fwd);
+                    all.lat = std::max(all.lat, w.lat);
+                    all.lon = std::max(all.lon, w.lon);
+                    all.ground = std::max(all.ground, w.ground);
+                    all.points += w.points;
+                }
+                char name[160];
+                std::snprintf(name, sizeof name, "%s, %s, %g-%g deg",
+                              at_centre ? "skewgrid" : "skewgridnatural",
+                              alphac == M_PI / 2 ? "pi/2" : "pi/2 + 1e-9", b[0], b[1]);
+                row(name, all);
+            }
+        }
+    }
+}
+
+void conic() {
+    namespace ce = reference;
+    struct One {
+        const char* name;
+        double a, invf, lat0, lon0, fe, fn, k0;
+    };
+    struct Two {
+        const char* name;
+        double a, invf, lonf, ef, latf, nf, lat1, lat2;
+        bool tilted;
+    };
+    const One ones[] = {
+        {"apexgrid, 18 deg N (Clarke 1866)", 6378206.4, 294.9786982, 0.3141592653589793,
+         -1.3439035240356338, 250000, 150000, 1},
+        {"apexgrid, 46.8 deg N (GRS 80)", 6378137, 298.257222101, 46.8 * deg, 2.3 * deg, 6e5, 2.2e6,
+         0.99987742},
+        {"apexgridmirror, 18 deg N (Clarke 1866)", 6378206.4, 294.9786982, 0.3141592653589793,
+         -1.3439035240356338, 250000, 150000, 1},
+    };
+    const Two twos[] = {
+        {"apexgridsecant, 28.4 and 30.3 deg N (Clarke 1866, ft)", 20925832.16, 294.97870,
+         -1.7278759594743862, 2000000, 0.48578330847175505, 0, 0.4953826193577239,
+         0.5285438751456162, false},
+        {"apexgridsecant, 35 and 65 deg S (GRS 80)", 6378137, 298.257222101, 20 * deg, 1e6,
+         -50 * deg, 1e6, -35 * deg, -65 * deg, false},
+        {"apexgridtilted, 49.8 and 51.2 deg N, origin at the pole (International 1924)", 6378388,
+         297, 0.07604294346370492, 150000.01256, 1.5707963267948966, 5400088.4378,
+         0.8697557439105076, 0.8930268006037653, true},
+    };
+    header("apexgrid, apexgridsecant, apexgridtilted, apexgridmirror, against the formulas in "
+           "long double",
+           "function, cone, distance from the origin latitude (longitude within 30 deg)");
+    const double bands[][2] = {{0, 5}, {5, 15}, {15, 40}};
+    for (const One& o : ones) {
+        const bool westward = std::string(o.name).find("mirror") != std::string::npos;
+        const Routine r = [=](double x, double y, double& xo, double& yo, std::int32_t dir) {
+            const std::int32_t n = 1;
+            (westward ? geomex::APEXMIRR : geomex::APEXPROJ)(&x, &y, &xo, &yo, &o.a, &o.invf,
+                                                             &o.lat0, &o.lon0, &o.fe, &o.fn, &o.k0,
+                                                             &dir, &n);
+        };
+        const auto L =
+            ce::Lambert::one_parallel(o.a, o.invf, o.lat0, o.lon0, o.fe, o.fn, o.k0, westward);
+        const Reference ref = [&](double lon, double lat, real& E, real& N) {
+            L.forward(lon, lat, E, N);
+            return true;
+        };
+        for (const auto& b : bands) {
+            char name[160];
+            std::snprintf(name, sizeof name, "%s, %g-%g deg", o.name, b[0], b[1]);
+            const double sgn = o.lat0 < 0 ? -1 : 1;
+            row(name, measure(r, ref,
+                              [&](std::mt19937_64& g, double& lo, double& la) {
+                                  lo = o.lon0 + uniform(g, -30, 30) * deg;
+                                  la = o.lat0 + either_sign(g, b[0], b[1]) * deg;
+                                  la = std::clamp(la, -89.9 * deg, 89.9 * deg);
+                                  if (sgn * la < 0.5 * deg) la = sgn * 0.5 * deg;  // its hemisphere
+                              },
+                              o.a, 4000));
+        }
+    }
+    for (const Two& t : twos) {
+        const Routine r = [=](double x, double y, double& xo, double& yo, std::int32_t dir) {
+            const std::int32_t n = 1;
+            (t.tilted ? geomex::APEXTILT : geomex::APEXSEC)(&x, &y, &xo, &yo, &t.a, &t.invf,
+                                                            &t.lonf, &t.ef, &t.latf, &t.nf,
+                                                            &t.lat1, &t.lat2, &dir, &n);
+        };
+        const auto L = ce::Lambert::two_parallels(t.a, t.invf, t.lonf, t.ef, t.latf, t.nf, t.lat1,
+                                                  t.lat2,
+                                                  t.tilted ? 29.2985L / 3600 * ce::pi / 180 : 0);
+        const Reference ref = [&](double lon, double lat, real& E, real& N) {
+            L.forward(lon, lat, E, N);
+            return true;
+        };
+        const double mid = (t.lat1 + t.lat2) / 2;
+        for (const auto& b : bands) {
+            char name[160];
+            std::snprintf(name, sizeof name, "%s, %g-%g deg", t.name, b[0], b[1]);
+            const double sgn = mid < 0 ? -1 : 1;
+            row(name, measure(r, ref,
+                              [&](std::mt19937_64& g, double& lo, double& la) {
+                                  lo = t.lonf + uniform(g, -30, 30) * deg;
+                                  la = mid + either_sign(g, b[0], b[1]) * deg;
+                                  la = std::clamp(la, -89.9 * deg, 89.9 * deg);
+                                  if (sgn * la < 0.5 * deg) la = sgn * 0.5 * deg;
+                              },
+                              t.a, 4000));
+        }
+    }
+}
+
+}  // namespace
+
+int main() {
+    std::printf("Worst differences per region (random points, fixed seed); see docs/accuracy.md.\n");
+    cylgrid();
+    azimgrid();
+    hotine();
+    conic();
+}
