@@ -5,7 +5,8 @@
 #       A static library geomex_routine_<name>: the routine sources, plus a generated translation
 #       unit per instruction set that instantiates the SIMD path of each body for it.
 #   geomex_module(<function> ROUTINE <name> TABLE <cpp> HELP <m-file>)
-#       The module <function> for Octave (<function>.mex), for MATLAB when found, and for the
+#       The module <function> for Octave (octave/<function>.oct, and octave-mex/<function>.mex
+#       over the MEX interface), for MATLAB when found, and for the
 #       stand-in host (standin/modules/<function>.so). On Windows the stand-in host's module is
 #       the deliverable: standin/modules/<function>.mexw32 (or .mexw64), a DLL that exports
 #       MEXFUNCTION alone and imports the host operations from the host's libmx.dll.
@@ -87,6 +88,17 @@ function(geomex_routine name)
   endif()
 endfunction()
 
+# The help text of an oct-file, from the function's .m help file: its leading comment block with
+# the comment sign taken off each line, as Octave shows it for the .m file itself.
+function(geomex_help_header function help_file dir)
+  file(READ ${help_file} text)
+  string(REGEX MATCH "^(%[^!\n][^\n]*\n|%\n)+" block "${text}")
+  string(REGEX REPLACE "(^|\n)%" "\\1" block "${block}")
+  file(CONFIGURE OUTPUT ${dir}/help.h CONTENT
+    "// Generated from ${help_file}: the help text of ${function}.\nstatic const char geomex_help[] = R\"geomexhelp(@block@)geomexhelp\";\n" @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${help_file})
+endfunction()
+
 # The Octave module <target> in <dir>, exporting what <exports map> says: the table, the
 # binding's entry and the binding, with <extra sources> if given. Called from geomex_module,
 # whose variables it reads.
@@ -108,8 +120,24 @@ function(geomex_module function)
   set(routine geomex_routine_${M_ROUTINE})
   set(table ${CMAKE_CURRENT_SOURCE_DIR}/${M_TABLE})
 
+  # Octave: the oct-file (octave/octfile.cpp) in octave/, beside its help file; the MEX file,
+  # what MATLAB's users get, built for Octave in octave-mex/ and tested there too.
+  if(GEOMEX_OCTAVE AND OCTAVE_MEX_FOUND AND OCTAVE_OCT_FOUND)
+    geomex_help_header(${function} ${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${CMAKE_CURRENT_BINARY_DIR}/${function}_oct)
+    add_library(${function}_oct MODULE ${table} ${PROJECT_SOURCE_DIR}/octave/octfile.cpp)
+    target_include_directories(${function}_oct PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${function}_oct)
+    # Octave's headers are not written for C++20's deprecations: system headers, not held to -Werror.
+    target_include_directories(${function}_oct SYSTEM PRIVATE ${OCTAVE_MEX_INCLUDE_DIRS})
+    target_compile_definitions(${function}_oct PRIVATE GEOMEX_FUNCTION=${function})
+    target_link_libraries(${function}_oct PRIVATE ${routine} ${OCTAVE_OCT_LIBRARIES})
+    target_link_options(${function}_oct PRIVATE -Wl,-Bsymbolic
+      -Wl,--version-script=${PROJECT_SOURCE_DIR}/octave/octfile.map)
+    set_target_properties(${function}_oct PROPERTIES OUTPUT_NAME ${function} PREFIX "" SUFFIX ".oct"
+      LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/octave)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${PROJECT_BINARY_DIR}/octave/${function}.m COPYONLY)
+  endif()
   if(GEOMEX_OCTAVE AND OCTAVE_MEX_FOUND)
-    geomex_octave_module(${function}_octave ${PROJECT_BINARY_DIR}/octave
+    geomex_octave_module(${function}_octave ${PROJECT_BINARY_DIR}/octave-mex
       ${PROJECT_SOURCE_DIR}/octave/exports.map)
     if(GEOMEX_TESTS)
       # The same module under Octave's interleaved complex API (what mkoctfile -R2018a builds):

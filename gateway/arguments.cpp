@@ -1,8 +1,9 @@
-// Naming arguments in messages, and the integer parameter.
+// Naming arguments in messages, the integer parameter, and the checks every binding shares.
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "gateway/checks.h"
 #include "gateway/gateway.h"
 
 namespace geomex {
@@ -19,6 +20,66 @@ std::string describe_argument(const Module& m, int j) {
 
 std::string error_id(const Module& m, const char* reason) {
     return std::string("geomex:") + m.name + ":" + reason;
+}
+
+namespace {
+
+std::string argument_list(const Module& m) {
+    std::string s;
+    for (int j = 0; j < m.P; ++j) s += (j ? ", " : "") + std::string(m.args[j]);
+    return s;
+}
+
+}  // namespace
+
+bool check_host_argument(const Module& m, int j, const HostArgument& a, Failure& f) {
+    if (!a.full_double) {
+        f = {error_id(m, "class"),
+             describe_argument(m, j) + " must be a full double matrix, not " + a.what};
+        return false;
+    }
+    const std::uint64_t limit = std::numeric_limits<std::int32_t>::max();
+    if (a.rows > limit || a.cols > limit || a.elements > limit) {
+        f = {error_id(m, "toolarge"), describe_argument(m, j) + " is " + std::to_string(a.rows) +
+                                          "x" + std::to_string(a.cols) +
+                                          ", more than 2147483647 rows, columns or elements"};
+        return false;
+    }
+    if (j == 1 && a.ndims > 2) {
+        f = {error_id(m, "ndims"), describe_argument(m, j) + " has more than two dimensions"};
+        return false;
+    }
+    return true;
+}
+
+bool check_counts(const Module& m, std::int32_t nlhs, std::int32_t nrhs, Failure& f) {
+    if (nrhs < m.P) {
+        f = {error_id(m, "nargin"), std::string(m.name) + ": expected " + std::to_string(m.P) +
+                                        " arguments (" + argument_list(m) + "), got " +
+                                        std::to_string(nrhs)};
+        return false;
+    }
+    if (nlhs > m.K) {
+        f = {error_id(m, "nargout"), std::string(m.name) + ": returns at most " +
+                                         std::to_string(m.K) + " results, " +
+                                         std::to_string(nlhs) + " were requested"};
+        return false;
+    }
+    return true;
+}
+
+Failure too_large(const Module& m, std::int64_t n) {
+    return {error_id(m, "toolarge"),
+            describe_argument(m, 1) + " has " + std::to_string(n) + " elements, more than 2147483647"};
+}
+
+Failure too_short(const Module& m, int j, std::int64_t have, std::int64_t n) {
+    return {error_id(m, "short"), describe_argument(m, j) + " has " + std::to_string(have) +
+                                      " elements, expected at least " + std::to_string(n)};
+}
+
+Failure empty_scalar(const Module& m, int j) {
+    return {error_id(m, "empty"), describe_argument(m, j) + " is empty, expected a scalar"};
 }
 
 }  // namespace geomex

@@ -14,6 +14,8 @@
 // since the host offers no way to destroy a matrix.
 #include "gateway/gateway.h"
 
+#include "gateway/checks.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,63 +38,9 @@ namespace geomex {
 
 namespace {
 
-struct Failure {
-    std::string id;
-    std::string message;
-};
-
-std::string argument_list(const Module& m) {
-    std::string s;
-    for (int j = 0; j < m.P; ++j) s += (j ? ", " : "") + std::string(m.args[j]);
-    return s;
-}
-
 // Elements of an argument, as a 64-bit product of its 32-bit rows and columns.
 std::int64_t elements(mxArray* const* arg) {
     return std::int64_t{MXGETM700(arg)} * std::int64_t{MXGETN700(arg)};
-}
-
-// The count checks that need nothing from the host.
-bool check_counts(const Module& m, std::int32_t nlhs, std::int32_t nrhs, Failure& f) {
-    if (nrhs < m.P) {
-        f = {error_id(m, "nargin"), std::string(m.name) + ": expected " + std::to_string(m.P) +
-                                        " arguments (" + argument_list(m) + "), got " +
-                                        std::to_string(nrhs)};
-        return false;
-    }
-    if (nlhs > m.K) {
-        f = {error_id(m, "nargout"), std::string(m.name) + ": returns at most " +
-                                         std::to_string(m.K) + " results, " +
-                                         std::to_string(nlhs) + " were requested"};
-        return false;
-    }
-    return true;
-}
-
-// The size checks: n within 32 bits, every coordinate argument at least n long, every scalar
-// argument non-empty. They ask the sizes of arguments 2 to P, between the first argument's size
-// and the creation of the results.
-bool check_sizes(const Module& m, mxArray* const* prhs, std::int64_t n, Failure& f) {
-    if (n > std::numeric_limits<std::int32_t>::max()) {
-        f = {error_id(m, "toolarge"), describe_argument(m, 1) + " has " + std::to_string(n) +
-                                          " elements, more than 2147483647"};
-        return false;
-    }
-    for (int j = 2; j <= m.A; ++j) {
-        const std::int64_t have = elements(&prhs[j - 1]);
-        if (have < n) {
-            f = {error_id(m, "short"), describe_argument(m, j) + " has " + std::to_string(have) +
-                                           " elements, expected at least " + std::to_string(n)};
-            return false;
-        }
-    }
-    for (int j = m.A + 1; j <= m.P; ++j) {
-        if (elements(&prhs[j - 1]) < 1) {
-            f = {error_id(m, "empty"), describe_argument(m, j) + " is empty, expected a scalar"};
-            return false;
-        }
-    }
-    return true;
 }
 
 // The work arrays of one call: A coordinate arrays then K result arrays, each of max(n, 0)
@@ -228,7 +176,10 @@ void geomex::enter(const std::int32_t* nlhs, mxArray** plhs, const std::int32_t*
         if (check_counts(m, *nlhs, *nrhs, f)) {
             const std::int32_t rows = MXGETM700(&prhs[0]);
             const std::int32_t cols = MXGETN700(&prhs[0]);
-            ok = check_sizes(m, prhs, std::int64_t{rows} * cols, f) &&
+            // The sizes of arguments 2 to P, between the first argument's size and the
+            // creation of the results.
+            const auto size_of = [&](int j) { return elements(&prhs[j - 1]); };
+            ok = check_sizes(m, std::int64_t{rows} * cols, size_of, f) &&
                  marshal(m, *nlhs, plhs, prhs, rows, cols, f);
         }
         if (!ok) keep(f);

@@ -17,6 +17,7 @@
 #include <string>
 
 #define GEOMEX_HOST_HEADERS
+#include "gateway/checks.h"
 #include "gateway/gateway.h"
 #include "gateway/mexabi.h"
 #include "mex.h"
@@ -65,28 +66,20 @@ bool refuse(const std::string& id, const std::string& message) {
     return false;
 }
 
-// The checks that need the host's own API. On a refusal the message is left in failed_id and
-// failed_message, so that no object of ours is alive when the host's error call unwinds.
+// The checks that need the host's own API (gateway/checks.h, shared with the Octave binding). On
+// a refusal the message is left in failed_id and failed_message, so that no object of ours is
+// alive when the host's error call unwinds.
 bool check_arguments(const geomex::Module& m, int nrhs, const mxArray* prhs[]) {
 #if MX_HAS_INTERLEAVED_COMPLEX
     interleaved_count = 0;
 #endif
     for (int j = 1; j <= nrhs && j <= m.P; ++j) {
         const mxArray* a = prhs[j - 1];
-        if (!mxIsDouble(a) || mxIsSparse(a))
-            return refuse(geomex::error_id(m, "class"), geomex::describe_argument(m, j) +
-                                                            " must be a full double matrix, not " +
-                                                            class_of(a));
-        const std::size_t limit = static_cast<std::size_t>(std::numeric_limits<int32_t>::max());
-        if (mxGetM(a) > limit || mxGetN(a) > limit || mxGetNumberOfElements(a) > limit)
-            return refuse(geomex::error_id(m, "toolarge"),
-                          geomex::describe_argument(m, j) + " is " + std::to_string(mxGetM(a)) +
-                              "x" + std::to_string(mxGetN(a)) +
-                              ", more than 2147483647 rows, columns or elements");
-        // The results take the first argument's rows and columns, so it must have no more.
-        if (j == 1 && mxGetNumberOfDimensions(a) > 2)
-            return refuse(geomex::error_id(m, "ndims"),
-                          geomex::describe_argument(m, j) + " has more than two dimensions");
+        const geomex::HostArgument described{mxIsDouble(a) && !mxIsSparse(a), class_of(a),
+                                             mxGetM(a), mxGetN(a), mxGetNumberOfElements(a),
+                                             static_cast<int>(mxGetNumberOfDimensions(a))};
+        geomex::Failure f;
+        if (!geomex::check_host_argument(m, j, described, f)) return refuse(f.id, f.message);
     }
     return true;
 }

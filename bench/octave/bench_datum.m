@@ -1,7 +1,11 @@
 % Octave calls of the datum modules on 10^6 points against the host's own floor for a call of
 % that shape (a MEX file that only returns fresh copies of its three inputs) and against plain
 % vectorised Octave code of the same formulas.
-addpath(fullfile(fileparts(which('geodtocart')), '..', 'bench', 'octave'));  % copyfloor.mex
+% copyfloor over the same interface as the functions: build/bench/octave/copyfloor.oct beside
+% build/octave, build/bench/octave-mex/copyfloor.mex beside build/octave-mex.
+[folder, ~] = fileparts(which('geodtocart'));
+[build, binding] = fileparts(folder);
+addpath(fullfile(build, 'bench', binding));
 addpath(fullfile(fileparts(mfilename('fullpath')), 'plain'));  % plain_*.m
 n = 1e6;
 rand('seed', 2);

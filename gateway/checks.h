@@ -1,0 +1,70 @@
+// The checks of a call, written once for every binding: the gateway's entry (over the six host
+// operations), the MEX binding and the Octave binding run these same functions, so a refused
+// call gets the same identifier and message whichever way it came in.
+//
+// A check that fails fills `Failure` with the identifier (`geomex:<function>:<reason>`) and the
+// whole message ("geodtocart: argument 2 (lon) has 3 elements, expected at least 6"); the
+// binding raises it in its host's way once nothing of the call's is left to release.
+#ifndef GEOMEX_GATEWAY_CHECKS_H
+#define GEOMEX_GATEWAY_CHECKS_H
+
+#include <cstdint>
+#include <string>
+
+#include "gateway/gateway.h"
+
+namespace geomex {
+
+struct Failure {
+    std::string id;
+    std::string message;
+};
+
+// What a host's own API says of one argument, for the checks only a binding can make.
+struct HostArgument {
+    bool full_double;          // a full (not sparse) double matrix, real or complex
+    std::string what;          // its class for the message: "single", "a cell array", ...
+    std::uint64_t rows, cols;  // cols: the product of every dimension after the first
+    std::uint64_t elements;
+    int ndims;
+};
+
+// Argument j (1-based) as the host describes it: a full double matrix, no dimension or count
+// beyond 2^31 - 1, and (argument 1, whose shape the results take) two dimensions.
+bool check_host_argument(const Module& m, int j, const HostArgument& a, Failure& f);
+
+// At least P arguments, at most K results asked for.
+bool check_counts(const Module& m, std::int32_t nlhs, std::int32_t nrhs, Failure& f);
+
+// The size checks, given n = the elements of argument 1: n within 32 bits, every coordinate
+// argument at least n long, every scalar argument non-empty. `elements(j)` is the element count
+// of argument j, asked in order j = 2, 3, ... and only as far as the checks go.
+Failure too_large(const Module& m, std::int64_t n);
+Failure too_short(const Module& m, int j, std::int64_t have, std::int64_t n);
+Failure empty_scalar(const Module& m, int j);
+
+template <class Elements>
+bool check_sizes(const Module& m, std::int64_t n, Elements elements, Failure& f) {
+    if (n > INT32_MAX) {
+        f = too_large(m, n);
+        return false;
+    }
+    for (int j = 2; j <= m.A; ++j) {
+        const std::int64_t have = elements(j);
+        if (have < n) {
+            f = too_short(m, j, have, n);
+            return false;
+        }
+    }
+    for (int j = m.A + 1; j <= m.P; ++j) {
+        if (elements(j) < 1) {
+            f = empty_scalar(m, j);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace geomex
+
+#endif

@@ -1,0 +1,179 @@
+// The Octave binding: the function as an oct-file, over Octave's own C++ interface.
+//
+// The routine reads the caller's matrices where they are and writes straight into the result
+// matrices, which are created uninitialised and handed back to Octave as they are: a call moves
+// its inputs once (read) and its results once (written), and holds nothing else but a block of
+// scratch for results the caller did not ask for. The elements are run in blocks of
+// `kBlock`, and a pending interrupt (Ctrl-C) is taken between blocks: the call then ends
+// through Octave's own interrupt, its results are released, nothing is assigned and no error
+// of ours is raised. Every element's result is that of the one-call path bit for bit (the
+// routines treat each element alone, and a block is a whole number of SIMD batches).
+//
+// The checks are the gateway's (gateway/checks.h), in the same order as the MEX binding makes
+// them, so a refused call has the same identifier and message on every path. A complex
+// argument contributes its real part, as in the MEX binding.
+//
+// Built once per function: GEOMEX_FUNCTION is its name, "help.h" (generated from its .m help
+// file) its help text, and the module's table (`geomex::this_module`) is linked in beside.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <string>
+
+#if defined(__linux__)
+#  include <sys/mman.h>
+#endif
+
+#include <octave/oct.h>
+#include <octave/quit.h>
+
+#include "gateway/checks.h"
+#include "gateway/gateway.h"
+#include "help.h"
+
+namespace {
+
+// Elements per block: a whole number of batches of every instruction set, small enough that a
+// block of the slowest routine takes a few milliseconds, large enough that the per-block
+// constants and the interrupt test cost nothing.
+constexpr std::int64_t kBlock = std::int64_t{1} << 16;
+
+std::string class_of(const octave_value& v) {
+    if (v.issparse()) return "a sparse matrix";
+    if (v.iscell()) return "a cell array";
+    if (v.isstruct()) return "a struct";
+    if (v.is_string()) return "a char array";
+    if (v.islogical()) return "a logical array";
+    if (v.is_function_handle()) return "a function handle";
+    return v.class_name();
+}
+
+geomex::HostArgument describe(const octave_value& v) {
+    const dim_vector d = v.dims();
+    std::uint64_t cols = 1;
+    for (int i = 1; i < d.ndims(); ++i) cols *= static_cast<std::uint64_t>(d(i));
+    return {v.is_double_type() && !v.issparse(), class_of(v), static_cast<std::uint64_t>(d(0)),
+            cols, static_cast<std::uint64_t>(d.numel()), static_cast<int>(d.ndims())};
+}
+
+// The matrix of an argument that passed the class check, sharing the caller's data: a real
+// double matrix is not copied, and only data() (never the writable address) is taken, so it
+// stays shared. A complex one gives its real part; a range or scalar becomes a matrix.
+NDArray values(const octave_value& v) { return v.iscomplex() ? v.array_value(true) : v.array_value(); }
+
+// A large result is offered to the kernel for huge pages (its 2 MiB-aligned interior), so that
+// its first touch faults in a few large pages instead of hundreds of thousands of small ones,
+// as the gateway does for its work arrays.
+void offer_huge_pages([[maybe_unused]] double* data, [[maybe_unused]] std::size_t count) {
+#if defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + huge - 1) / huge * huge;
+    const std::uintptr_t last = (start + count * sizeof(double)) / huge * huge;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
+
+// A result matrix whose elements are left unset: the routine writes every one of them.
+NDArray uninitialised(octave_idx_type rows, octave_idx_type cols) {
+    const dim_vector dims(rows, cols);
+    std::allocator<double> allocator;
+    double* data = allocator.allocate(static_cast<std::size_t>(dims.safe_numel()));
+    offer_huge_pages(data, static_cast<std::size_t>(dims.safe_numel()));
+    try {
+        return NDArray(Array<double>(data, dims));  // the array owns data from here on
+    } catch (...) {
+        allocator.deallocate(data, static_cast<std::size_t>(dims.safe_numel()));
+        throw;
+    }
+}
+
+// Where the routine writes result k: into the result matrix, or, for a result the caller did
+// not ask for, into a block of scratch that every block of elements reuses.
+struct Destination {
+    double* base;
+    bool advances;
+};
+
+// The routine over n elements in blocks, an interrupt taken between blocks.
+void run_in_blocks(const geomex::Module& m, const double* const* in, const Destination* out,
+                   const double* scalar, const std::int32_t* flag, std::int64_t n) {
+    geomex::RoutineCall call{};
+    call.scalar = scalar;
+    call.flag = flag;
+    for (std::int64_t start = 0; start < n; start += kBlock) {
+        const std::int32_t count = static_cast<std::int32_t>(std::min(kBlock, n - start));
+        for (int j = 0; j < m.A; ++j) call.in[j] = in[j] + start;
+        for (int k = 0; k < m.K; ++k) call.out[k] = out[k].base + (out[k].advances ? start : 0);
+        call.n = &count;
+        m.routine(call);
+        octave_quit();
+    }
+}
+
+// The call once it has passed every check.
+octave_value_list convert(const geomex::Module& m, const octave_value_list& args, int nargout,
+                          std::int64_t n) {
+    const int stored = geomex::stored_results(m, nargout);
+    const dim_vector shape = args(0).dims();
+
+    NDArray coordinate[geomex::kMaxArgs];
+    const double* in[geomex::kMaxArgs] = {};
+    for (int j = 0; j < m.A; ++j) {
+        coordinate[j] = values(args(j));
+        in[j] = coordinate[j].data();
+    }
+    double scalar[geomex::kMaxArgs];
+    for (int j = m.A; j < m.P; ++j) scalar[j - m.A] = values(args(j)).data()[0];
+    const std::int32_t flag = m.has_flag ? geomex::truncate_flag(scalar[m.P - m.A - 1]) : 0;
+
+    NDArray result[geomex::kMaxResults];
+    const std::int64_t block = std::min(n, kBlock);
+    std::unique_ptr<double[]> scratch;
+    if (stored < m.K && block > 0)
+        scratch.reset(new double[static_cast<std::size_t>(block * (m.K - stored))]);
+    Destination out[geomex::kMaxResults] = {};
+    for (int k = 0; k < m.K; ++k) {
+        if (k < stored) {
+            result[k] = uninitialised(shape(0), shape(1));
+            out[k] = {result[k].fortran_vec(), true};  // not shared yet: no copy
+        } else {
+            out[k] = {scratch ? scratch.get() + block * (k - stored) : nullptr, false};
+        }
+    }
+
+    run_in_blocks(m, in, out, scalar, m.has_flag ? &flag : nullptr, n);
+
+    octave_value_list results(stored);
+    for (int k = 0; k < stored; ++k) results(k) = result[k];
+    return results;
+}
+
+}  // namespace
+
+DEFUN_DLD(GEOMEX_FUNCTION, args, nargout, geomex_help) {
+    const geomex::Module& m = geomex::this_module;
+    const int nrhs = args.length();
+    geomex::Failure f;
+    bool ok = true;
+    for (int j = 1; ok && j <= nrhs && j <= m.P; ++j)
+        ok = geomex::check_host_argument(m, j, describe(args(j - 1)), f);
+    ok = ok && geomex::check_counts(m, nargout, nrhs, f);
+    std::int64_t n = 0;
+    if (ok) {
+        const auto elements = [&](int j) { return static_cast<std::int64_t>(args(j - 1).numel()); };
+        n = elements(1);
+        ok = geomex::check_sizes(m, n, elements, f);
+    }
+    if (ok) {
+        try {
+            return convert(m, args, nargout, n);
+        } catch (const std::bad_alloc&) {
+            f = {geomex::error_id(m, "nomemory"), std::string(m.name) +
+                                                      ": cannot obtain the results for " +
+                                                      std::to_string(n) + " elements"};
+        }
+    }
+    error_with_id(f.id.c_str(), "%s", f.message.c_str());
+}
