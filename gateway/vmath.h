@@ -14,6 +14,31 @@
 #include <limits>
 #include <xsimd/xsimd.hpp>
 
+// The library turns doubles into 64-bit integers (exp's scale 2^k, and on SSE2 trunc, floor and
+// so the trig quadrant) lane by lane with a plain C++ conversion, for every lane, NaN and
+// infinite ones included, whose result it then discards. Converting a value outside the
+// integer's range is undefined in C++. This conversion, which the library finds and prefers to
+// its own, converts only lanes whose truncation is representable and gives the others
+// INT64_MIN, the processor's own answer for them, so no result changes.
+namespace xsimd {
+
+template <class A>
+inline batch<int64_t, A> fast_cast(const batch<double, A>& x, const batch<int64_t, A>&,
+                                   kernel::requires_arch<generic>) noexcept {
+    using D = batch<double, A>;
+    constexpr std::size_t size = D::size;
+    const auto representable = (x >= D(-0x1p63)) & (x < D(0x1p63));
+    // The bits of INT64_MIN are those of -0.0.
+    const auto others = bitwise_cast<batch<int64_t, A>>(select(representable, D(0.0), D(-0.0)));
+    alignas(A::alignment()) double in[size];
+    alignas(A::alignment()) int64_t out[size];
+    select(representable, x, D(0.0)).store_aligned(in);
+    for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<int64_t>(in[i]);
+    return batch<int64_t, A>::load_aligned(out) | others;
+}
+
+}  // namespace xsimd
+
 // The library reduces the argument of sin, cos and tan by one of several methods, chosen for the
 // whole batch by its largest lane (a NaN anywhere picks the slowest). Those methods round
 // differently, so a lane's result would depend on its neighbours. This reducer gives every lane

@@ -1,0 +1,776 @@
+// The fuzzing host: a host of the module ABI written to be as strict as the ABI allows, and a
+// driver that calls every module at random from a seed and checks each call against the rules
+// the README states.
+//
+// The host implements the six matrix operations and the error call itself (the program exports
+// them, so a module's imports bind here and not to libmx). Every matrix's data is its own
+// allocation of exactly rows x columns doubles (none for an empty matrix), the argument array is
+// exactly nrhs long and the result-slot array exactly max(1, nlhs) long, so that under
+// AddressSanitizer a read or write one element outside any of them stops the program.
+//
+//   geomex_fuzz MODULE_DIR [--module NAME]... [--calls N] [--seed S] [--index I]
+//
+// Without --module, all thirteen modules. --calls (default $GEOMEX_FUZZ_CALLS, else 3000) calls
+// per module, from seed --seed (default $GEOMEX_FUZZ_SEED, else 17). --index I runs only call I
+// of each module named and describes it: a failure prints the line that replays it.
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <csetjmp>
+#include <csignal>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include "gateway/mexabi.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#  include <sanitizer/common_interface_defs.h>
+// The sanitizer runtime's count of bytes allocated and not yet freed (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+struct mxArray_tag {
+    std::int32_t rows = 0;
+    std::int32_t cols = 0;
+    double* data = nullptr;    // exactly rows * cols doubles, or none
+    std::int64_t count = 0;    // rows * cols
+    bool result = false;       // created by the module in this call
+};
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The functions, as the README's table gives them: name, argument names (P of them), the
+// leading coordinate arguments A, the results K, and whether the last argument is the flag.
+
+struct Function {
+    const char* name;
+    std::vector<const char*> args;
+    int A;
+    int K;
+    bool flag;
+    int P() const { return static_cast<int>(args.size()); }
+};
+
+const std::vector<Function> functions = {
+    {"geodtocart", {"lat", "lon", "h", "a", "e2"}, 3, 3, false},
+    {"carttogeod", {"X", "Y", "Z", "a", "e2"}, 3, 3, false},
+    {"datumshift", {"X", "Y", "Z", "dX", "dY", "dZ"}, 3, 3, false},
+    {"datumsimilarity", {"X", "Y", "Z", "dX", "dY", "dZ", "rX", "rY", "rZ", "ds"}, 3, 3, false},
+    {"datumpivot", {"X", "Y", "Z", "dX", "dY", "dZ", "rX", "rY", "rZ", "Xp", "Yp", "Zp", "ds"}, 3, 3, false},
+    {"cylgrid", {"xin", "yin", "a", "invf", "k0", "fe", "fn", "lat0", "lon0", "dir"}, 2, 2, true},
+    {"azimgrid", {"xin", "yin", "a", "invf", "k0", "fe", "fn", "lat0", "lon0", "dir"}, 2, 2, true},
+    {"skewgrid", {"xin", "yin", "a", "invf", "latc", "lonc", "alphac", "gammac", "kc", "ec", "nc", "dir"}, 2, 2, true},
+    {"skewgridnatural", {"xin", "yin", "a", "invf", "latc", "lonc", "alphac", "gammac", "kc", "fe", "fn", "dir"}, 2, 2, true},
+    {"apexgrid", {"xin", "yin", "a", "invf", "lat0", "lon0", "fe", "fn", "k0", "dir"}, 2, 2, true},
+    {"apexgridsecant", {"xin", "yin", "a", "invf", "lonf", "ef", "latf", "nf", "lat1", "lat2", "dir"}, 2, 2, true},
+    {"apexgridtilted", {"xin", "yin", "a", "invf", "lonf", "ef", "latf", "nf", "lat1", "lat2", "dir"}, 2, 2, true},
+    {"apexgridmirror", {"xin", "yin", "a", "invf", "lat0", "lon0", "fe", "fn", "k0", "dir"}, 2, 2, true},
+};
+
+// ---------------------------------------------------------------------------------------------
+// Random numbers: one generator per call, seeded from (seed, function, index), so that any call
+// replays alone.
+
+struct Rng {
+    std::uint64_t s;
+    std::uint64_t next() {  // splitmix64
+        std::uint64_t z = (s += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
+    double uniform() { return static_cast<double>(next() >> 11) * 0x1p-53; }  // [0, 1)
+    std::int64_t between(std::int64_t lo, std::int64_t hi) {                   // [lo, hi]
+        return lo + static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+    }
+    bool chance(double p) { return uniform() < p; }
+};
+
+std::uint64_t call_seed(std::uint64_t seed, const char* name, std::uint64_t index) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a of the name
+    for (const char* c = name; *c; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+    Rng r{seed ^ (h * 31) ^ (index * 0x2545f4914f6cdd1dull)};
+    return r.next();
+}
+
+// An unwritten result element holds this signalling NaN, which no input ever holds.
+constexpr std::uint64_t kUnwritten = 0x7ff40badf00d0badull;
+
+double from_bits(std::uint64_t b) {
+    double d;
+    std::memcpy(&d, &b, sizeof d);
+    return d;
+}
+std::uint64_t bits(double d) {
+    std::uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+}
+
+// The awkward doubles: NaNs with any payload and sign, infinities, signed zeros, subnormals,
+// huge and tiny values, the ends of the 32-bit range (for the flag) and random bit patterns.
+double awkward(Rng& r) {
+    const std::uint64_t sign = r.next() & 0x8000000000000000ull;
+    std::uint64_t b;
+    switch (r.between(0, 11)) {
+        case 0: b = 0x7ff0000000000000ull | (r.next() & 0x000fffffffffffffull) | 1; break;  // NaN
+        case 1: b = 0x7ff8000000000000ull; break;                                         // quiet NaN
+        case 2: b = 0x7ff0000000000000ull; break;                                         // Inf
+        case 3: b = 0; break;                                                             // zero
+        case 4: b = r.next() & 0x000fffffffffffffull; break;                              // subnormal
+        case 5: b = bits(std::numeric_limits<double>::max()); break;
+        case 6: b = bits(std::ldexp(1.0 + r.uniform(), static_cast<int>(r.between(900, 1023)))); break;
+        case 7: b = bits(std::ldexp(1.0 + r.uniform(), static_cast<int>(r.between(-1022, -900)))); break;
+        case 8: b = bits(std::ldexp(1.0 + r.uniform(), static_cast<int>(r.between(20, 120)))); break;  // trig far range
+        case 9: {
+            const double edges[] = {2147483647.0, 2147483648.0, 2147483647.5, 2147483648.5,
+                                    9.2233720368547758e18, 1.0, 1.9, 0.99, 0.5, 1.0000000000000002};
+            b = bits(edges[r.between(0, 9)]);
+            break;
+        }
+        default: b = r.next(); break;  // any bit pattern
+    }
+    b |= sign;
+    return b == kUnwritten ? 0.0 : from_bits(b);
+}
+
+// A plausible value of an argument, by its name: angles in radians, lengths in metres.
+double plausible(Rng& r, const std::string& name, bool grid) {
+    const double u = 2 * r.uniform() - 1;
+    if (name == "a") return 6378137.0 * (1 + 0.01 * u);
+    if (name == "e2") return 0.0066943799901413165 * (1 + 0.5 * u);
+    if (name == "invf") return 298.257223563 * (1 + 0.1 * u);
+    if (name == "dir") return r.chance(0.5) ? 1.0 : 0.0;
+    if (name == "X" || name == "Y" || name == "Z" || name == "Xp" || name == "Yp" || name == "Zp")
+        return 6.4e6 * u;
+    if (name == "lat" || name == "yin" || name == "xin" || name == "lon") {
+        if (grid && (name == "xin" || name == "yin")) return 1e6 * u;
+        return (name == "lat" || name == "yin" ? 1.5707963267948966 : 3.141592653589793) * u;
+    }
+    if (name == "h") return 1e4 * u;
+    if (name[0] == 'd' && name.size() == 2) return 300 * u;
+    if (name[0] == 'r' && name.size() == 2) return 5e-5 * u;
+    if (name == "ds") return 1e-5 * u;
+    if (name == "k0" || name == "kc") return 0.9996 + 0.003 * u;
+    if (name == "fe" || name == "fn" || name == "ef" || name == "nf" || name == "ec" || name == "nc")
+        return 5e5 * (1 + u);
+    return 0.9 * u;  // the remaining angles: lat0, lon0, latc, lonc, alphac, gammac, lat1, ...
+}
+
+// ---------------------------------------------------------------------------------------------
+// The host. Its state is reset for each call; nothing in an operation allocates, so that the
+// memory in use before and after a call can be compared.
+
+enum class ErrorMode { returns, throws, longjmps };
+const char* mode_name(ErrorMode m) {
+    return m == ErrorMode::returns ? "returns" : m == ErrorMode::throws ? "throws" : "longjmps";
+}
+
+struct Unwind {};
+
+struct HostState {
+    ErrorMode mode = ErrorMode::returns;
+    mxArray_tag* const* args = nullptr;  // the distinct argument matrices
+    int nargs = 0;
+    mxArray_tag* created[16] = {};
+    int ncreated = 0;
+    int error_calls = 0;
+    int ops = 0;
+    char error_id[256] = {};
+    char error_message[1024] = {};
+    char faults[4096] = {};
+    std::size_t faults_len = 0;
+    std::jmp_buf unwind;
+} host;
+
+void fault(const char* format, ...) {
+    if (host.faults_len + 2 >= sizeof host.faults) return;
+    std::va_list ap;
+    va_start(ap, format);
+    const int w = std::vsnprintf(host.faults + host.faults_len, sizeof host.faults - host.faults_len,
+                                 format, ap);
+    va_end(ap);
+    if (w > 0) host.faults_len = std::min(sizeof host.faults - 2, host.faults_len + static_cast<std::size_t>(w));
+    host.faults[host.faults_len++] = ';';
+    host.faults[host.faults_len] = 0;
+}
+
+bool known(const mxArray_tag* m) {
+    for (int i = 0; i < host.nargs; ++i)
+        if (host.args[i] == m) return true;
+    for (int i = 0; i < host.ncreated; ++i)
+        if (host.created[i] == m) return true;
+    return false;
+}
+
+// The matrix whose data starts at p, or nullptr.
+const mxArray_tag* owner_of(const double* p, bool results_only) {
+    if (!p) return nullptr;
+    for (int i = 0; i < host.ncreated; ++i)
+        if (host.created[i]->data == p) return host.created[i];
+    if (!results_only)
+        for (int i = 0; i < host.nargs; ++i)
+            if (host.args[i]->data == p) return host.args[i];
+    return nullptr;
+}
+
+void operation(const char* name) {
+    ++host.ops;
+    if (host.error_calls) fault("%s after the error call", name);
+}
+
+const mxArray_tag* checked(mxArray_tag* const* pm, const char* op) {
+    operation(op);
+    const mxArray_tag* m = *pm;
+    if (!known(m)) {
+        fault("%s on a handle the host never gave", op);
+        return nullptr;
+    }
+    return m;
+}
+
+mxArray_tag* make_matrix(std::int32_t rows, std::int32_t cols, bool with_data) {
+    auto* m = new mxArray_tag;
+    m->rows = rows;
+    m->cols = cols;
+    m->count = std::int64_t{rows} * cols;
+    if (with_data && m->count > 0)
+        m->data = static_cast<double*>(std::malloc(sizeof(double) * static_cast<std::size_t>(m->count)));
+    return m;
+}
+
+void free_matrix(mxArray_tag* m) {
+    std::free(m->data);
+    delete m;
+}
+
+}  // namespace
+
+extern "C" {
+
+GEOMEX_HOSTOP int32_t MXGETM700(mxArray_tag* const* pm) {
+    const mxArray_tag* m = checked(pm, "MXGETM700");
+    return m ? m->rows : 0;
+}
+
+GEOMEX_HOSTOP int32_t MXGETN700(mxArray_tag* const* pm) {
+    const mxArray_tag* m = checked(pm, "MXGETN700");
+    return m ? m->cols : 0;
+}
+
+GEOMEX_HOSTOP mxArray_tag* MXCREATEDOUBLEMATRIX700(const int32_t* rows, const int32_t* cols,
+                                                   const int32_t* complexity) {
+    operation("MXCREATEDOUBLEMATRIX700");
+    if (*complexity != 0) fault("a complex result asked for");
+    if (*rows < 0 || *cols < 0) fault("a result of %" PRId32 "x%" PRId32 " asked for", *rows, *cols);
+    if (host.ncreated == 16) {
+        fault("more than 16 results created");
+        return nullptr;
+    }
+    mxArray_tag* m = make_matrix(std::max(*rows, 0), std::max(*cols, 0), true);
+    m->result = true;
+    for (std::int64_t i = 0; i < m->count; ++i) m->data[i] = from_bits(kUnwritten);
+    host.created[host.ncreated++] = m;
+    return m;
+}
+
+GEOMEX_HOSTOP double* MXGETPR(mxArray_tag* const* pm) {
+    const mxArray_tag* m = checked(pm, "MXGETPR");
+    return m ? m->data : nullptr;
+}
+
+GEOMEX_HOSTOP void MXCOPYPTRTOREAL8700(double* const* px, double* y, const int32_t* n) {
+    operation("MXCOPYPTRTOREAL8700");
+    if (*n < 0) return fault("copy in of %" PRId32 " values", *n);
+    if (*n == 0) return;
+    const mxArray_tag* m = owner_of(*px, false);
+    if (!m) return fault("copy in of %" PRId32 " values from an address no matrix starts at", *n);
+    if (*n > m->count)
+        return fault("copy in of %" PRId32 " values from a %" PRId32 "x%" PRId32 " matrix", *n, m->rows, m->cols);
+    std::memcpy(y, *px, sizeof(double) * static_cast<std::size_t>(*n));
+}
+
+GEOMEX_HOSTOP void MXCOPYREAL8TOPTR700(const double* y, double* const* px, const int32_t* n) {
+    operation("MXCOPYREAL8TOPTR700");
+    if (*n < 0) return fault("copy out of %" PRId32 " values", *n);
+    if (*n == 0) return;
+    const mxArray_tag* m = owner_of(*px, true);
+    if (!m) return fault("copy out of %" PRId32 " values to an address no result starts at", *n);
+    if (*n > m->count)
+        return fault("copy out of %" PRId32 " values to a %" PRId32 "x%" PRId32 " result", *n, m->rows, m->cols);
+    std::memcpy(*px, y, sizeof(double) * static_cast<std::size_t>(*n));
+}
+
+GEOMEX_HOSTOP void MXERRMSGIDANDTXT(const char* const* id, const char* const* message) {
+    ++host.ops;
+    if (++host.error_calls > 1) fault("the error call made %d times", host.error_calls);
+    std::snprintf(host.error_id, sizeof host.error_id, "%s", *id ? *id : "(null)");
+    std::snprintf(host.error_message, sizeof host.error_message, "%s", *message ? *message : "(null)");
+    if (host.mode == ErrorMode::throws) throw Unwind{};
+    if (host.mode == ErrorMode::longjmps) std::longjmp(host.unwind, 1);
+}
+
+}  // extern "C"
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// One random call.
+
+struct ArgSpec {
+    std::int32_t rows = 0, cols = 0;
+    bool storage = true;   // false: a shape too large to hold, for calls that must be refused
+    int same_as = -1;      // the same handle as an earlier argument
+};
+
+struct CallSpec {
+    int nrhs = 0;
+    int nlhs = 0;
+    ErrorMode mode = ErrorMode::returns;
+    std::vector<ArgSpec> args;  // max(nrhs, 0) of them
+    double special = 0;         // share of awkward values in the data
+    bool grid = false;          // coordinates in metres rather than radians
+};
+
+// Rows and columns holding exactly `count` elements.
+void shape_of(Rng& r, std::int64_t count, std::int32_t& rows, std::int32_t& cols) {
+    if (count == 0) {
+        switch (r.between(0, 2)) {
+            case 0: rows = 0; cols = 0; break;
+            case 1: rows = 0; cols = static_cast<std::int32_t>(r.between(1, 5)); break;
+            default: rows = static_cast<std::int32_t>(r.between(1, 5)); cols = 0; break;
+        }
+        return;
+    }
+    std::int64_t d = 1;
+    switch (r.between(0, 3)) {
+        case 0: d = 1; break;
+        case 1: d = count; break;
+        default:
+            for (int tries = 0; tries < 8; ++tries) {
+                const std::int64_t c = r.between(1, std::min<std::int64_t>(count, 64));
+                if (count % c == 0) { d = c; break; }
+            }
+    }
+    rows = static_cast<std::int32_t>(d);
+    cols = static_cast<std::int32_t>(count / d);
+}
+
+CallSpec make_call(const Function& f, Rng& r) {
+    CallSpec c;
+    const int P = f.P(), K = f.K, A = f.A;
+    c.nrhs = r.chance(0.15) ? static_cast<int>(r.between(-1, P + 3)) : static_cast<int>(r.between(P, P + 3));
+    c.nlhs = r.chance(0.15) ? static_cast<int>(r.between(-1, K + 2)) : static_cast<int>(r.between(-1, K));
+    c.mode = static_cast<ErrorMode>(r.between(0, 2));
+    const double shares[] = {0, 0, 0.01, 0.1, 0.5, 1};
+    c.special = shares[r.between(0, 5)];
+    c.grid = r.chance(0.5);
+
+    // The first argument: empty (up to the largest dimension), small, medium, up to 10^6
+    // elements, or more than 2^31 - 1 (shape only).
+    ArgSpec first;
+    std::int64_t n = 0;
+    const double kind = r.uniform();
+    if (kind < 0.12) {
+        if (r.chance(0.3)) {
+            const std::int32_t big = static_cast<std::int32_t>(r.between(1, 2147483647));
+            first.rows = r.chance(0.5) ? 0 : big;
+            first.cols = first.rows ? 0 : big;
+        } else {
+            shape_of(r, 0, first.rows, first.cols);
+        }
+    } else if (kind < 0.983) {
+        n = r.chance(0.8) ? r.between(1, 40) : r.between(41, 1000);
+        shape_of(r, n, first.rows, first.cols);
+    } else if (kind < 0.985) {
+        const double u = r.uniform();
+        n = u < 0.1 ? 1000000 : r.between(1001, u < 0.7 ? 20000 : 1000000);
+        shape_of(r, n, first.rows, first.cols);
+    } else {
+        first.rows = static_cast<std::int32_t>(r.between(46341, 2147483647));
+        first.cols = static_cast<std::int32_t>(r.between((2147483647 / first.rows) + 1, 2147483647));
+        first.storage = false;
+        n = std::int64_t{first.rows} * first.cols;
+    }
+    // Most calls have arguments of the right sizes; the others break them here and there.
+    const bool bad_sizes = r.chance(0.25);
+    const int given = std::max(c.nrhs, 0);
+    for (int j = 0; j < given; ++j) {
+        ArgSpec a;
+        if (j == 0) {
+            a = first;
+        } else if (j < A) {
+            // Another coordinate argument: usually as long as the first, else shorter or longer.
+            std::int64_t count = n;
+            const double u = r.uniform();
+            if (!first.storage) {
+                count = u < 0.5 ? r.between(0, 100) : n;
+            } else if (bad_sizes && u < 0.3 && n > 0) {
+                count = r.between(0, n - 1);
+            } else if (u < 0.4) {
+                count = n + r.between(1, 50);
+            }
+            if (count > 1000000 + 50) {
+                a.rows = first.rows;
+                a.cols = first.cols;
+                a.storage = false;
+            } else {
+                shape_of(r, count, a.rows, a.cols);
+            }
+        } else {
+            // A scalar: usually 1x1, sometimes empty, sometimes longer.
+            const double u = r.uniform();
+            if (bad_sizes && u < 0.15) shape_of(r, 0, a.rows, a.cols);
+            else if (u < 0.25) shape_of(r, r.between(2, 6), a.rows, a.cols);
+            else a.rows = a.cols = 1;
+        }
+        if (j > 0 && r.chance(0.03)) a.same_as = static_cast<int>(r.between(0, j - 1));
+        c.args.push_back(a);
+    }
+    return c;
+}
+
+void describe(const Function& f, const CallSpec& c) {
+    std::printf("  %s: nrhs %d, nlhs %d, error call %s, awkward share %g, %s coordinates\n", f.name, c.nrhs,
+                c.nlhs, mode_name(c.mode), c.special, c.grid ? "grid" : "angle");
+    for (std::size_t j = 0; j < c.args.size(); ++j) {
+        const ArgSpec& a = c.args[j];
+        std::printf("    argument %zu (%s): ", j + 1, j < f.args.size() ? f.args[j] : "extra");
+        if (a.same_as >= 0) std::printf("the handle of argument %d\n", a.same_as + 1);
+        else std::printf("%" PRId32 "x%" PRId32 "%s\n", a.rows, a.cols, a.storage ? "" : " (shape only)");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The oracle: what the README says a call must do.
+
+struct Expected {
+    bool refused = false;
+    std::vector<std::string> reasons;  // any of these
+    std::vector<int> culprits;         // for short/empty/toolarge: an argument named in the message
+};
+
+Expected expect(const Function& f, const CallSpec& c, const std::vector<std::int64_t>& counts) {
+    Expected e;
+    const int P = f.P();
+    if (c.nrhs < P) e.reasons.push_back("nargin");
+    if (c.nlhs > f.K) e.reasons.push_back("nargout");
+    if (e.reasons.empty()) {
+        const std::int64_t n = counts[0];
+        if (n > 2147483647) {
+            e.reasons.push_back("toolarge");
+            e.culprits.push_back(1);
+        }
+        for (int j = 2; j <= f.A; ++j)
+            if (counts[j - 1] < n) {
+                e.reasons.push_back("short");
+                e.culprits.push_back(j);
+            }
+        for (int j = f.A + 1; j <= P; ++j)
+            if (counts[j - 1] < 1) {
+                e.reasons.push_back("empty");
+                e.culprits.push_back(j);
+            }
+    }
+    e.refused = !e.reasons.empty();
+    return e;
+}
+
+struct Tally {
+    std::int64_t calls = 0, accepted = 0, failures = 0, elements = 0;
+    std::int64_t by_reason[8] = {};
+};
+const char* const reason_names[] = {"nargin", "nargout", "short", "empty", "toolarge", "nomemory", "class", "ndims"};
+
+// What is being run, for the line that replays a call that stops the program.
+char replay_line[512];
+void print_replay() {
+    const ssize_t ignored = write(2, replay_line, std::strlen(replay_line));
+    (void)ignored;
+}
+// A call that takes longer than this has hung: the program stops and says which call it was.
+constexpr unsigned kSecondsPerCall = 300;
+void on_alarm(int) {
+    const char hung[] = "a call ran longer than the watchdog allows\n";
+    const ssize_t ignored = write(2, hung, sizeof hung - 1);
+    (void)ignored;
+    print_replay();
+    std::_Exit(3);
+}
+
+[[maybe_unused]] void on_signal(int sig) {
+    print_replay();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+std::size_t memory_in_use() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 mi = mallinfo2();
+    return mi.uordblks + mi.hblkhd;
+#endif
+}
+
+void note(std::string& report, const char* format, ...) {
+    char line[1536];
+    std::va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(line, sizeof line, format, ap);
+    va_end(ap);
+    report.append(line);
+}
+
+using Entry = void (*)(const int32_t*, mxArray_tag**, const int32_t*, mxArray_tag* const*);
+
+// The entry call, which the error call may leave by an exception or a long jump.
+[[gnu::noinline]] void call_module(Entry entry, const std::int32_t* nlhs, mxArray_tag** plhs,
+                                   const std::int32_t* nrhs, mxArray_tag* const* prhs) {
+    if (setjmp(host.unwind) != 0) return;
+    try {
+        entry(nlhs, plhs, nrhs, prhs);
+    } catch (const Unwind&) {
+    }
+}
+
+// Runs call `index` of function f; returns false (after printing why) when it breaks a rule.
+bool run_call(const Function& f, Entry entry, std::uint64_t seed, std::uint64_t index, bool verbose,
+              const char* program, const char* dir, Tally& tally) {
+    std::snprintf(replay_line, sizeof replay_line,
+                  "FAILED %s call %" PRIu64 " (seed %" PRIu64 "); replay: %s %s --module %s --seed %" PRIu64
+                  " --index %" PRIu64 "\n",
+                  f.name, index, seed, program, dir, f.name, seed, index);
+    bool ok = true;
+    const std::size_t before = memory_in_use();
+    alarm(kSecondsPerCall);
+    {
+        std::string report;
+        Rng r{call_seed(seed, f.name, index)};
+        const CallSpec c = make_call(f, r);
+        if (verbose) describe(f, c);
+
+        // The argument matrices, their data, and a copy to check that nothing changes them.
+        std::vector<mxArray_tag*> distinct;
+        std::vector<mxArray_tag*> handles;
+        std::vector<std::int64_t> counts;
+        for (std::size_t j = 0; j < c.args.size(); ++j) {
+            const ArgSpec& a = c.args[j];
+            if (a.same_as >= 0) {
+                handles.push_back(handles[static_cast<std::size_t>(a.same_as)]);
+                counts.push_back(counts[static_cast<std::size_t>(a.same_as)]);
+                continue;
+            }
+            mxArray_tag* m = make_matrix(a.rows, a.cols, a.storage);
+            const std::string name = j < f.args.size() ? f.args[j] : "extra";
+            for (std::int64_t i = 0; m->data && i < m->count; ++i)
+                m->data[i] = r.chance(c.special) ? awkward(r) : plausible(r, name, c.grid);
+            distinct.push_back(m);
+            handles.push_back(m);
+            counts.push_back(m->count);
+        }
+        std::vector<std::vector<double>> saved;
+        for (const mxArray_tag* m : distinct) saved.emplace_back(m->data, m->data + (m->data ? m->count : 0));
+
+        const Expected e = expect(f, c, counts);
+        const int slots = std::max(1, c.nlhs);
+        static mxArray_tag host_marker;  // what the host leaves in a slot before the call
+        mxArray_tag** plhs = new mxArray_tag*[static_cast<std::size_t>(slots)];
+        std::fill(plhs, plhs + slots, &host_marker);
+        mxArray_tag** prhs = new mxArray_tag*[handles.size()];
+        std::copy(handles.begin(), handles.end(), prhs);
+
+        host = HostState{};
+        host.mode = c.mode;
+        host.args = distinct.data();
+        host.nargs = static_cast<int>(distinct.size());
+        const std::int32_t nlhs = c.nlhs, nrhs = c.nrhs;
+        call_module(entry, &nlhs, plhs, &nrhs, prhs);
+
+        // The rules.
+        if (host.faults_len) note(report, " host: %s", host.faults);
+        const std::string id = host.error_id;
+        if (e.refused) {
+            const std::string prefix = std::string("geomex:") + f.name + ":";
+            const std::string reason = id.rfind(prefix, 0) == 0 ? id.substr(prefix.size()) : "";
+            if (host.error_calls == 0) report += " refusal expected (";
+            else if (std::find(e.reasons.begin(), e.reasons.end(), reason) == e.reasons.end())
+                note(report, " refused as %s, expected a reason among (", id.c_str());
+            if (host.error_calls == 0 ||
+                std::find(e.reasons.begin(), e.reasons.end(), reason) == e.reasons.end()) {
+                for (const std::string& s : e.reasons) note(report, "%s ", s.c_str());
+                report += ")";
+            }
+            const std::string message = host.error_message;
+            if (host.error_calls && message.rfind(std::string(f.name) + ": ", 0) != 0)
+                note(report, " message does not start with the function's name: %s", message.c_str());
+            if (host.error_calls && !e.culprits.empty()) {
+                bool named = false;
+                for (int j : e.culprits) {
+                    char needle[64];
+                    std::snprintf(needle, sizeof needle, "argument %d (%s)", j, f.args[static_cast<std::size_t>(j - 1)]);
+                    named |= message.find(needle) != std::string::npos;
+                }
+                if (!named) note(report, " message names no argument at fault: %s", message.c_str());
+            }
+            if (host.ncreated) note(report, " %d results created on a refusal", host.ncreated);
+            for (int k = 0; k < slots; ++k)
+                if (plhs[k] != &host_marker) note(report, " slot %d written on a refusal", k);
+            for (int k = 0; k < 8; ++k)
+                if (reason == reason_names[k]) ++tally.by_reason[k];
+        } else {
+            if (host.error_calls) note(report, " refused as %s (%s), expected to succeed", id.c_str(), host.error_message);
+            const int wanted = std::min(slots, f.K);
+            if (host.ncreated != wanted)
+                note(report, " %d results created, expected %d", host.ncreated, wanted);
+            const mxArray_tag* a1 = prhs[0];
+            for (int k = 0; k < slots; ++k) {
+                mxArray_tag* m = plhs[k];
+                if (k >= wanted) {
+                    if (m != &host_marker) note(report, " slot %d written beyond K", k);
+                    continue;
+                }
+                bool created = false;
+                for (int i = 0; i < host.ncreated; ++i) created |= host.created[i] == m;
+                if (!created) {
+                    note(report, " slot %d holds no result of this call", k);
+                    continue;
+                }
+                if (m->rows != a1->rows || m->cols != a1->cols)
+                    note(report, " result %d is %" PRId32 "x%" PRId32 ", expected the first argument's %" PRId32 "x%" PRId32,
+                         k + 1, m->rows, m->cols, a1->rows, a1->cols);
+                std::int64_t unwritten = 0;
+                for (std::int64_t i = 0; i < m->count; ++i) unwritten += bits(m->data[i]) == kUnwritten;
+                if (unwritten)
+                    note(report, " result %d has %" PRId64 " elements never written", k + 1, unwritten);
+            }
+            tally.elements += counts.empty() ? 0 : std::max<std::int64_t>(counts[0], 0);
+            ++tally.accepted;
+        }
+        for (std::size_t i = 0; i < distinct.size(); ++i) {
+            const mxArray_tag* m = distinct[i];
+            if (m->data && std::memcmp(m->data, saved[i].data(), sizeof(double) * saved[i].size()) != 0)
+                report += " an argument's data changed";
+        }
+        for (std::size_t j = 0; j < handles.size(); ++j)
+            if (prhs[j] != handles[j]) report += " the argument array changed";
+
+        // Every created matrix belongs to the host now: a slot holds it, or it is lost.
+        for (int i = 0; i < host.ncreated; ++i) {
+            bool held = false;
+            for (int k = 0; k < slots; ++k) held |= plhs[k] == host.created[i];
+            if (!held) report += " a created result is in no slot (lost)";
+            free_matrix(host.created[i]);
+        }
+        for (mxArray_tag* m : distinct) free_matrix(m);
+        delete[] plhs;
+        delete[] prhs;
+        host = HostState{};
+        if (!report.empty() || verbose) {
+            std::printf("%s %s call %" PRIu64 ":%s\n", report.empty() ? "ok" : "FAILED", f.name, index,
+                        report.empty() ? " every rule held" : report.c_str());
+            if (!report.empty() && !verbose) describe(f, c);
+            ok = report.empty();
+        }
+    }
+    alarm(0);
+    const std::size_t after = memory_in_use();
+    if (after != before) {
+        std::printf("FAILED %s call %" PRIu64 ": %zd bytes more in use after the call\n", f.name, index,
+                    static_cast<std::ptrdiff_t>(after - before));
+        ok = false;
+    }
+    if (!ok) std::printf("%s", replay_line);
+    ++tally.calls;
+    if (!ok) ++tally.failures;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s MODULE_DIR [--module NAME]... [--calls N] [--seed S] [--index I]\n", argv[0]);
+        return 2;
+    }
+    // Line by line, so that what a call printed is out before a sanitizer stops the program,
+    // and into a buffer of ours, so that the first line allocates nothing inside a call.
+    static char out[1 << 16];
+    std::setvbuf(stdout, out, _IOLBF, sizeof out);
+    const char* dir = argv[1];
+    std::vector<std::string> names;
+    std::uint64_t calls = 3000, seed = 17, index = 0;
+    bool one = false;
+    if (const char* v = std::getenv("GEOMEX_FUZZ_CALLS")) calls = std::strtoull(v, nullptr, 10);
+    if (const char* v = std::getenv("GEOMEX_FUZZ_SEED")) seed = std::strtoull(v, nullptr, 10);
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const std::string opt = argv[i];
+        if (opt == "--module") names.push_back(argv[i + 1]);
+        else if (opt == "--calls") calls = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (opt == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (opt == "--index") { index = std::strtoull(argv[i + 1], nullptr, 10); one = true; }
+        else { std::fprintf(stderr, "unknown option %s\n", argv[i]); return 2; }
+    }
+    std::signal(SIGALRM, on_alarm);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(print_replay);
+    // GCC links UndefinedBehaviorSanitizer as a library of its own, with its own copy of the
+    // common runtime and so its own death callback.
+    if (void* ubsan = dlopen("libubsan.so.1", RTLD_NOW | RTLD_NOLOAD))
+        if (void* set = dlsym(ubsan, "__sanitizer_set_death_callback"))
+            reinterpret_cast<void (*)(void (*)())>(set)(print_replay);
+#else
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, on_signal);
+#endif
+
+    int status = 0;
+    std::int64_t total = 0, total_failures = 0;
+    for (const Function& f : functions) {
+        if (!names.empty() && std::find(names.begin(), names.end(), f.name) == names.end()) continue;
+        const std::string path = std::string(dir) + "/" + f.name + ".so";
+        void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!h) {
+            std::printf("FAILED cannot load %s: %s\n", path.c_str(), dlerror());
+            status = 1;
+            continue;
+        }
+        const Entry entry = reinterpret_cast<Entry>(dlsym(h, "MEXFUNCTION"));
+        if (!entry) {
+            std::printf("FAILED %s has no MEXFUNCTION\n", path.c_str());
+            status = 1;
+            continue;
+        }
+        Tally tally;
+        if (one) {
+            if (!run_call(f, entry, seed, index, true, argv[0], dir, tally)) status = 1;
+        } else {
+            for (std::uint64_t i = 0; i < calls; ++i)
+                if (!run_call(f, entry, seed, i, false, argv[0], dir, tally) && tally.failures >= 20) {
+                    std::printf("%s: stopping after 20 failures\n", f.name);
+                    break;
+                }
+            std::printf("%s: %" PRId64 " calls, %" PRId64 " accepted (%" PRId64 " elements), refused:", f.name,
+                        tally.calls, tally.accepted, tally.elements);
+            for (int k = 0; k < 8; ++k)
+                if (tally.by_reason[k]) std::printf(" %s %" PRId64, reason_names[k], tally.by_reason[k]);
+            std::printf("; %" PRId64 " failures (seed %" PRIu64 ")\n", tally.failures, seed);
+        }
+        total += tally.calls;
+        total_failures += tally.failures;
+        if (tally.failures) status = 1;
+        dlclose(h);
+    }
+    if (!one) std::printf("%" PRId64 " calls, %" PRId64 " failures\n", total, total_failures);
+    return status;
+}
