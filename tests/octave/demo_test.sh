@@ -9,7 +9,7 @@ set -uo pipefail
 octave=$1 modules=$2 source=$3 out=$4
 rm -rf "$out"
 log=$(env -u DISPLAY -u WAYLAND_DISPLAY "$octave" --no-gui --no-window-system --norc --quiet \
-        --path "$modules" --path "$source/octave" --eval "demo('$out'); exit(0)" 2>&1)
+        --path "$modules" --path "$source/octave" --eval "geomexdemo('$out'); exit(0)" 2>&1)
 status=$?
 printf '%s\n' "$log"
 fail() { echo "FAILED: $*"; failed=1; }

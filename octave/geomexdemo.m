@@ -1,10 +1,10 @@
-function demo(outdir)
-  % DEMO  geomex at work: British National Grid references to WGS 84, every projection drawn
+function geomexdemo(outdir)
+  % GEOMEXDEMO  geomex at work: British National Grid references to WGS 84, every projection drawn
   % over its own country, the OSGB 1936 to WGS 84 shift over Great Britain, and the speed of
   % the thirteen functions against plain vectorised Octave code of the same formulas.
   %
-  %   demo            writes its pictures to build/demo/
-  %   demo(outdir)    writes them to outdir
+  %   geomexdemo              writes its pictures to build/demo/
+  %   geomexdemo(outdir)      writes them to outdir
   %
   % Runs headless (octave-cli, no display): the pictures are drawn by gnuplot's PNG terminal.
   if nargin < 1, outdir = fullfile('build', 'demo'); end
