@@ -11,6 +11,7 @@ foreach(v NM MODULE HOST_LIBRARY)
     message(FATAL_ERROR "${v} is not set")
   endif()
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/HostOperations.cmake)
 
 # The names nm -D prints for a file with the given options, without symbol versions.
 function(dynamic_symbols out file)
@@ -48,18 +49,7 @@ foreach(entry IN LISTS undefined)
   endif()
 endforeach()
 
-set(host_operations MXGETM700 MXGETN700 MXCREATEDOUBLEMATRIX700 MXGETPR MXCOPYPTRTOREAL8700
-                    MXCOPYREAL8TOPTR700)
-foreach(name IN LISTS from_host)
-  if(NOT name IN_LIST host_operations)
-    list(APPEND failures "leaves ${name} to the host, which is not one of the six host operations")
-  endif()
-endforeach()
-foreach(name IN LISTS host_operations)
-  if(NOT name IN_LIST from_host)
-    list(APPEND failures "does not take ${name} from the host")
-  endif()
-endforeach()
+check_host_operations(failures "${from_host}" "the host")
 
 # Exported functions (T, W for weak, i for indirect); objects such as the version nodes aside.
 set(exports)
