@@ -67,6 +67,10 @@ set(GEOMEX_GATEWAY_SOURCES gateway/elementwise.cpp gateway/arguments.cpp)
 set(GEOMEX_ENTRY_SOURCES gateway/gateway.cpp)
 set(GEOMEX_OCTAVE_BINDING_SOURCES octave/mexhost.cpp)
 set(GEOMEX_OCTAVE_EXPORTS octave/exports.map)
+# Octave's own binding, one oct-file per function (built with GEOMEX_FUNCTION=<function> and its
+# help header), and what it exports.
+set(GEOMEX_OCTFILE_SOURCES octave/octfile.cpp)
+set(GEOMEX_OCTFILE_EXPORTS octave/octfile.map)
 # What a module that carries its host binding compiles its table, entry and binding with.
 set(GEOMEX_BINDING_DEFINITIONS GEOMEX_HOST_BINDING)
 
@@ -106,14 +110,19 @@ function(geomex_routine name)
 endfunction()
 
 # The help text of an oct-file, from the function's .m help file: its leading comment block with
-# the comment sign taken off each line, as Octave shows it for the .m file itself.
+# the comment sign taken off each line, as Octave shows it for the .m file itself. The header is
+# <dir>/help.h. The package (cmake/GeomexPackage.cmake) calls this in script mode too, with
+# PROJECT_SOURCE_DIR set to the tree, so that its oct-files carry the same text.
 function(geomex_help_header function help_file dir)
   file(READ ${help_file} text)
   string(REGEX MATCH "^(%[^!\n][^\n]*\n|%\n)+" block "${text}")
   string(REGEX REPLACE "(^|\n)%" "\\1" block "${block}")
+  file(RELATIVE_PATH source ${PROJECT_SOURCE_DIR} ${help_file})
   file(CONFIGURE OUTPUT ${dir}/help.h CONTENT
-    "// Generated from ${help_file}: the help text of ${function}.\nstatic const char geomex_help[] = R\"geomexhelp(@block@)geomexhelp\";\n" @ONLY)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${help_file})
+    "// Generated from ${source}: the help text of ${function}.\nstatic const char geomex_help[] = R\"geomexhelp(@block@)geomexhelp\";\n" @ONLY)
+  if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${help_file})
+  endif()
 endfunction()
 
 # The Octave module <target> in <dir>, exporting what <exports map> says: the table, the
@@ -148,14 +157,18 @@ function(geomex_module function)
   # what MATLAB's users get, built for Octave in octave-mex/ and tested there too.
   if(GEOMEX_OCTAVE AND OCTAVE_MEX_FOUND AND OCTAVE_OCT_FOUND)
     geomex_help_header(${function} ${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${CMAKE_CURRENT_BINARY_DIR}/${function}_oct)
-    add_library(${function}_oct MODULE ${table} ${PROJECT_SOURCE_DIR}/octave/octfile.cpp)
+    set(octfile)
+    foreach(source IN LISTS GEOMEX_OCTFILE_SOURCES)
+      list(APPEND octfile ${PROJECT_SOURCE_DIR}/${source})
+    endforeach()
+    add_library(${function}_oct MODULE ${table} ${octfile})
     target_include_directories(${function}_oct PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${function}_oct)
     # Octave's headers are not written for C++20's deprecations: system headers, not held to -Werror.
     target_include_directories(${function}_oct SYSTEM PRIVATE ${OCTAVE_MEX_INCLUDE_DIRS})
     target_compile_definitions(${function}_oct PRIVATE GEOMEX_FUNCTION=${function})
     target_link_libraries(${function}_oct PRIVATE ${routine} ${OCTAVE_OCT_LIBRARIES})
     target_link_options(${function}_oct PRIVATE -Wl,-Bsymbolic
-      -Wl,--version-script=${PROJECT_SOURCE_DIR}/octave/octfile.map)
+      -Wl,--version-script=${PROJECT_SOURCE_DIR}/${GEOMEX_OCTFILE_EXPORTS})
     set_target_properties(${function}_oct PROPERTIES OUTPUT_NAME ${function} PREFIX "" SUFFIX ".oct"
       LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/octave)
     configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP} ${PROJECT_BINARY_DIR}/octave/${function}.m COPYONLY)

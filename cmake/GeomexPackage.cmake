@@ -6,7 +6,9 @@
 # geomex_routine and geomex_module defined to record their arguments, and cmake/GeomexModule.cmake
 # gives the instruction sets, their flags and the gateway's sources. The package's src/ gets
 # those sources, the generated SIMD units and sources.mk, the lists octave/package/Makefile
-# builds from; inst/ gets the help texts, geomex.m and the files of crs/ where that folder exists.
+# builds from, and each function's help header for its oct-file (src/help/<function>/help.h, made
+# by the build's own geomex_help_header); inst/ gets the help texts, geomex.m and the files of
+# crs/ where that folder exists.
 cmake_minimum_required(VERSION 3.18)
 foreach(var SOURCE_DIR PACKAGE_DIR)
   if(NOT DEFINED ${var})
@@ -50,8 +52,7 @@ function(geomex_isas_for processor family)
   foreach(isa IN LISTS GEOMEX_SIMD_ISAS)
     set(isa_flags_${isa} ${GEOMEX_ISA_FLAGS_${isa}} PARENT_SCOPE)
   endforeach()
-  foreach(var GEOMEX_GATEWAY_SOURCES GEOMEX_ENTRY_SOURCES GEOMEX_OCTAVE_BINDING_SOURCES GEOMEX_OCTAVE_EXPORTS
-              GEOMEX_BINDING_DEFINITIONS)
+  foreach(var GEOMEX_GATEWAY_SOURCES GEOMEX_OCTFILE_SOURCES GEOMEX_OCTFILE_EXPORTS)
     set(${var} ${${var}} PARENT_SCOPE)
   endforeach()
 endfunction()
@@ -119,7 +120,7 @@ foreach(dir gateway octave ${subsystems})
     configure_file(${SOURCE_DIR}/${file} ${PACKAGE_DIR}/src/${file} COPYONLY)
   endforeach()
 endforeach()
-configure_file(${SOURCE_DIR}/${GEOMEX_OCTAVE_EXPORTS} ${PACKAGE_DIR}/src/${GEOMEX_OCTAVE_EXPORTS} COPYONLY)
+configure_file(${SOURCE_DIR}/${GEOMEX_OCTFILE_EXPORTS} ${PACKAGE_DIR}/src/${GEOMEX_OCTFILE_EXPORTS} COPYONLY)
 configure_file(${SOURCE_DIR}/octave/package/Makefile ${PACKAGE_DIR}/src/Makefile COPYONLY)
 
 string(REPLACE ";" " " text "${package_cxxflags}")
@@ -136,20 +137,11 @@ foreach(isa IN LISTS all_isas)
   string(APPEND mk "ISA_FLAGS_${isa} := ${flags}\nISA_DEFINITION_${isa} := -DGEOMEX_WITH_${ISA}\n")
 endforeach()
 string(APPEND mk "MODULE_DEFINITIONS := -DGEOMEX_BUILDING_MODULE\n")
-set(text)
-foreach(definition IN LISTS GEOMEX_BINDING_DEFINITIONS)
-  string(APPEND text " -D${definition}")
-endforeach()
-string(APPEND mk "BINDING_DEFINITIONS :=${text}\n")
-foreach(var GATEWAY_SOURCES ENTRY_SOURCES BINDING_SOURCES)
-  set(list_var GEOMEX_${var})
-  if(var STREQUAL "BINDING_SOURCES")
-    set(list_var GEOMEX_OCTAVE_BINDING_SOURCES)
-  endif()
-  string(REPLACE ";" " " text "${${list_var}}")
+foreach(var GATEWAY_SOURCES OCTFILE_SOURCES)
+  string(REPLACE ";" " " text "${GEOMEX_${var}}")
   string(APPEND mk "${var} := ${text}\n")
 endforeach()
-string(APPEND mk "EXPORTS := ${GEOMEX_OCTAVE_EXPORTS}\n")
+string(APPEND mk "EXPORTS := ${GEOMEX_OCTFILE_EXPORTS}\n")
 string(REPLACE ";" " " text "${functions}")
 string(APPEND mk "FUNCTIONS := ${text}\n")
 foreach(function IN LISTS functions)
@@ -169,6 +161,15 @@ foreach(routine IN LISTS routines)
   endforeach()
 endforeach()
 file(WRITE ${PACKAGE_DIR}/src/sources.mk "${mk}")
+
+# src/help/<function>/help.h: the help text each oct-file carries, as the build makes it.
+set(PROJECT_SOURCE_DIR ${SOURCE_DIR})
+foreach(entry IN LISTS module_help)
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 function)
+  list(GET fields 2 help)
+  geomex_help_header(${function} ${help} ${PACKAGE_DIR}/src/help/${function})
+endforeach()
 
 # inst/: each help text under its function's name, the overview, and crs/ where it exists.
 foreach(entry IN LISTS module_help)

@@ -1,9 +1,12 @@
 function post_install (desc)
-  % Octave takes a module's help text, its tests and its demo from the .m file of the same name
-  % in the module's own folder: each help file goes where pkg has put its module (the package's
-  % folder for the machine's architecture), and leaves the folder of .m files, where it would
-  % shadow the module.
-  modules = glob (fullfile (desc.archprefix, "*", "*.mex"));
+  % Each module is an oct-file that carries its own help text, so help needs nothing beside it;
+  % its .m file of the same name holds that text again with the function's tests and demo (the
+  % %! blocks that test and demo read from the .m file wherever it is on the path). Each .m file
+  % goes where pkg has put its module (the package's folder for the machine's architecture):
+  % there the oct-file takes precedence over it whatever the order of the folders on the path.
+  % Left in the folder of .m files, it would hide the module from any path that lists that folder
+  % first (pkg load lists the architecture's folder first, an addpath by hand need not).
+  modules = glob (fullfile (desc.archprefix, "*", "*.oct"));
   if (isempty (modules))
     error ("geomex:install:modules", "%s %s: no module was built", desc.name, desc.version);
   endif

@@ -28,8 +28,8 @@ function pre_install (desc)
   if (! compiles (cxx, probe, "#include <xsimd/xsimd.hpp>\n", ""))
     missing (desc, "the header-only vector library xsimd (xsimd/xsimd.hpp)", "libxsimd-dev");
   endif
-  if (! compiles (cxx, probe, "#include \"mex.h\"\n", strtrim (mkoctfile ("-p", "INCFLAGS"))))
-    missing (desc, "Octave's header mex.h", "liboctave-dev");
+  if (! compiles (cxx, probe, "#include <octave/oct.h>\n", strtrim (mkoctfile ("-p", "INCFLAGS"))))
+    missing (desc, "Octave's header octave/oct.h", "liboctave-dev");
   endif
 end
 

@@ -12,13 +12,14 @@ function pkg_install_test (tarball, work, crs)
                  "apexgrid", "apexgridsecant", "apexgridtilted", "apexgridmirror", ...
                  "cylgrid", "azimgrid", "skewgrid", "skewgridnatural"};
 
-    % Each function is its compiled module, with its help text, tests and demo beside it.
+    % Each function is its oct-file, with its help text, tests and demo beside it.
     overview = evalc ("help geomex");
     for k = 1:numel (functions)
       f = functions{k};
       w = which (f);
-      assert (! isempty (regexp (w, ['^' regexptranslate("escape", work) '.*/' f '\.mex$'], "once")), ...
-              "which %s: %s, not the installed module", f, w);
+      assert (! isempty (regexp (w, ['^' regexptranslate("escape", work) '.*/' f '\.oct$'], "once")), ...
+              "which %s: %s, not the installed oct-file", f, w);
+      assert (exist (f) == 3, "%s is not a compiled function (exist gives %d)", f, exist (f));
       [n, nmax] = test (f, "quiet", stdout);
       assert (nmax >= 2 && n == nmax, "test %s: %d of %d passed", f, n, nmax);
       % The overview lists the function with its one-line summary.

@@ -7,7 +7,7 @@
 #    compiling, naming the Debian package;
 # 3. pkg install into the scratch folder, pkg load, every function's own tests, help, which, a
 #    refused call, a demo, pkg uninstall (pkg_install_test.m);
-# 4. the package's modules give the CMake build's bits on every function;
+# 4. the package's oct-files give the CMake build's oct-files' bits on every function;
 # 5. cmake --install of the build: the modules beside their help texts and geomex.m.
 set -euo pipefail
 octave=$1 source=$2 modules=$3 work=$4
@@ -31,7 +31,8 @@ else
 fi
 tarball=$("$work/tree/scripts/package" "$work/dist")
 tar -tzf "$tarball" > "$work/contents"
-for f in DESCRIPTION INDEX NEWS COPYING inst/geomex.m inst/cylgrid.m src/Makefile src/sources.mk; do
+for f in DESCRIPTION INDEX NEWS COPYING inst/geomex.m inst/cylgrid.m src/Makefile src/sources.mk \
+         src/octave/octfile.cpp src/octave/octfile.map src/help/cylgrid/help.h; do
   grep -qx "geomex-[0-9.]*/$f" "$work/contents" || { echo "FAILED: $f is not in $tarball"; exit 1; }
 done
 if grep -q '/build' "$work/contents"; then echo "FAILED: a build folder went into $tarball"; exit 1; fi
@@ -58,8 +59,13 @@ crs=false crs_path=()
 if [ -d "$source/crs" ]; then crs=true crs_path=(--path "$source/crs"); fi
 run_octave --path "$here" --eval "pkg_install_test ('$tarball', '$work', $crs)"
 
-echo "== 4. the package's modules and the build's give the same bits"
+echo "== 4. the package's oct-files and the build's give the same bits"
 run_octave --path "$here" --path "$modules" "${crs_path[@]}" --eval "
+  for f = {'geodtocart', 'carttogeod', 'datumshift', 'datumsimilarity', 'datumpivot', 'apexgrid', ...
+           'apexgridsecant', 'apexgridtilted', 'apexgridmirror', 'cylgrid', 'azimgrid', 'skewgrid', ...
+           'skewgridnatural'}
+    assert (strcmp (which (f{1}), fullfile ('$modules', [f{1} '.oct'])), 'which %s: %s', f{1}, which (f{1}));
+  end
   package_results ('$work/build.bin');
   p = load ('$work/package.bin'); b = load ('$work/build.bin');
   bits = @(c) cellfun (@(x) typecast (x(:), 'uint64'), c, 'UniformOutput', false);
