@@ -54,9 +54,7 @@ endif()
 
 check_host_operations(failures "${from_libmx}" "libmx.dll")
 
-if(NOT exports STREQUAL "MEXFUNCTION")
-  list(APPEND failures "exports [${exports}], expected [MEXFUNCTION]")
-endif()
+check_exports(failures "${exports}")
 
 if(CHECK_ALIGNED_MOVES)
   execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${MODULE} OUTPUT_VARIABLE code RESULT_VARIABLE rc)
@@ -74,10 +72,6 @@ if(CHECK_ALIGNED_MOVES)
   endif()
 endif()
 
-get_filename_component(name ${MODULE} NAME)
-if(failures)
-  list(JOIN failures "\n  " text)
-  message(FATAL_ERROR "${name}:\n  ${text}")
-endif()
 list(LENGTH from_libmx n)
-message(STATUS "${name}: exports MEXFUNCTION; imports [${dlls}]; ${n} host operations from libmx.dll")
+report_module_check(${MODULE} "${failures}"
+                    "exports MEXFUNCTION; imports [${dlls}]; ${n} host operations from libmx.dll")

@@ -1,6 +1,6 @@
-# The six host operations a module takes from the host's matrix library, and the check that a
-# module's binary takes exactly those: included by CheckLinuxModule.cmake and
-# CheckWindowsModule.cmake.
+# What every module's binary must show a host, whatever its platform: the six host operations
+# taken from the host's matrix library and nothing else, MEXFUNCTION its one export. Included by
+# CheckLinuxModule.cmake and CheckWindowsModule.cmake, which read those names from the binary.
 set(geomex_host_operations MXGETM700 MXGETN700 MXCREATEDOUBLEMATRIX700 MXGETPR
                            MXCOPYPTRTOREAL8700 MXCOPYREAL8TOPTR700)
 
@@ -20,4 +20,23 @@ function(check_host_operations failures_var taken source)
     endif()
   endforeach()
   set(${failures_var} ${failures} PARENT_SCOPE)
+endfunction()
+
+# Appends to `failures` a line unless `exports` is MEXFUNCTION alone.
+function(check_exports failures_var exports)
+  set(failures ${${failures_var}})
+  if(NOT exports STREQUAL "MEXFUNCTION")
+    list(APPEND failures "exports [${exports}], expected [MEXFUNCTION]")
+  endif()
+  set(${failures_var} ${failures} PARENT_SCOPE)
+endfunction()
+
+# Stops with every failure under the module's file name, or says what the module passed with.
+function(report_module_check module failures summary)
+  get_filename_component(name ${module} NAME)
+  if(failures)
+    list(JOIN failures "\n  " text)
+    message(FATAL_ERROR "${name}:\n  ${text}")
+  endif()
+  message(STATUS "${name}: ${summary}")
 endfunction()
