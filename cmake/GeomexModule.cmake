@@ -63,7 +63,7 @@ endforeach()
 # The sources every module is built from besides its routine and argument table: the gateway
 # (linked into every module), its entry MEXFUNCTION, and the Octave/MATLAB binding with the one
 # symbol its modules export. The Octave package's build reads these lists too (scripts/package).
-set(GEOMEX_GATEWAY_SOURCES gateway/elementwise.cpp gateway/arguments.cpp)
+set(GEOMEX_GATEWAY_SOURCES gateway/elementwise.cpp gateway/arguments.cpp gateway/hugepages.cpp)
 set(GEOMEX_ENTRY_SOURCES gateway/gateway.cpp)
 set(GEOMEX_OCTAVE_BINDING_SOURCES octave/mexhost.cpp)
 set(GEOMEX_OCTAVE_EXPORTS octave/exports.map)

@@ -139,11 +139,7 @@ function crs = geographic(c, k)
   crs.axes = {'north', 'east'};
   crs.datum = g.datum(k);
   crs.datumname = g.datumname{k};
-  e = c.ellipsoid;
-  j = find(e.code == g.ellipsoid(k), 1);
-  f = 1 / e.invf(j);
-  crs.ellipsoid = struct('code', e.code(j), 'name', e.name{j}, 'a', e.a(j), 'invf', e.invf(j), ...
-                         'f', f, 'e2', f * (2 - f), 'b', e.b(j));
+  crs.ellipsoid = geomexellipsoid(g.ellipsoid(k));
   crs.primemeridian = g.pm(k);
   crs.area = area(g, k);
   crs.transformation = default(g, k);

@@ -6,11 +6,12 @@
 #ifndef GEOMEX_CYLAZIM_APOSPHERE_H
 #define GEOMEX_CYLAZIM_APOSPHERE_H
 
+#include <algorithm>
 #include <cmath>
 
 #include "conic/latitude.h"
-#include "cylazim/lanes.h"
 #include "cylazim/power.h"
+#include "gateway/lanes.h"
 #include "gateway/vmath.h"
 
 namespace geomex {
@@ -31,9 +32,6 @@ struct Aposphere {
     // The latitude from the conformal latitude: phi = chi + k2 sin 2chi + k4 sin 4chi + ...
     double k2, k4, k6, k8;
 };
-
-// x limited to [-1, 1]; a NaN passes through.
-inline double clamp_to_unit(double x) { return x > 1.0 ? 1.0 : x < -1.0 ? -1.0 : x; }
 
 // The constants of one call, from the ellipsoid and the projection centre, azimuth and scale.
 inline Aposphere aposphere(double a, double invf, double latc, double lonc, double alphac,
@@ -62,7 +60,7 @@ inline Aposphere aposphere(double a, double invf, double latc, double lonc, doub
     p.gamma0 = std::asin(std::sin(alphac) / p.D);  // NaN when sin alphac > D
     // G tan gamma0 = w sin alphac / sqrt(D^2 - sin^2 alphac) is at most 1 in size; it is 1 for an
     // initial line due east, where rounding can put it just beyond. A NaN stays NaN.
-    const double sin_B_dlambda_c = clamp_to_unit(p.G * std::tan(p.gamma0));
+    const double sin_B_dlambda_c = std::clamp(p.G * std::tan(p.gamma0), -1.0, 1.0);
     p.lambda0 = lonc - std::asin(sin_B_dlambda_c) / p.B;
     const double B_dlambda_c = p.B * (lonc - p.lambda0);
     p.fold_B_dlambda = std::cos(B_dlambda_c) < 0.0 ? B_dlambda_c : NAN;
@@ -84,7 +82,7 @@ inline Aposphere aposphere(double a, double invf, double latc, double lonc, doub
 template <class V>
 void skew_from_geodetic(const Aposphere& p, const V& lambda, const V& phi, V& u, V& v) {
     using namespace vmath;
-    using namespace cylazim_lanes;
+    using namespace lanes;
     // t(phi)^B as exp(B ln t(phi)): one exponential for the power of t and the power within t.
     const V Q = p.H / exp(p.B * log_conformal_t(phi, p.ecc));
     const V S = (Q - 1.0 / Q) / 2.0;
@@ -104,7 +102,7 @@ void skew_from_geodetic(const Aposphere& p, const V& lambda, const V& phi, V& u,
 template <class V>
 void geodetic_from_skew(const Aposphere& p, const V& u, const V& v, V& lambda, V& phi) {
     using namespace vmath;
-    using namespace cylazim_lanes;
+    using namespace lanes;
     const V Q = exp(-p.B * v / p.A);
     const V S = (Q - 1.0 / Q) / 2.0;
     const V T = (Q + 1.0 / Q) / 2.0;

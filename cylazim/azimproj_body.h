@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "cylazim/lanes.h"
+#include "gateway/lanes.h"
 #include "cylazim/power.h"
 #include "gateway/vmath.h"
 
@@ -28,7 +28,7 @@ struct ConformalSphere {
         const V Sa = (1.0 + s) / (1.0 - s);
         const V Sb = (1.0 - e * s) / (1.0 + e * s);
         const V w = c * power(Sa * power(Sb, e), kappa);
-        using namespace cylazim_lanes;
+        using namespace lanes;
         const auto at_north_pole = w == V(INFINITY);
         sin_chi = select(at_north_pole, V(1.0), (w - 1.0) / (w + 1.0));
         cos_chi = select(at_north_pole, V(0.0), 2.0 * sqrt(w) / (w + 1.0));
@@ -98,7 +98,7 @@ struct AzimProjInverse {
         using namespace vmath;
         const V dE = x[0] - fe;
         const V dN = x[1] - fn;
-        using namespace cylazim_lanes;
+        using namespace lanes;
         // On the central line through the image of a pole (dE = 0 and dN = g or -h) a quotient
         // is 0/0; its limit along the line is 0, and the pole comes back as the pole.
         const auto on_central_line = dE == V(0.0);

@@ -30,9 +30,6 @@
 #else
 #  include <dlfcn.h>
 #endif
-#if defined(__linux__)
-#  include <sys/mman.h>
-#endif
 
 namespace geomex {
 
@@ -62,9 +59,7 @@ public:
 #else
             block_ = static_cast<double*>(std::aligned_alloc(huge, bytes));
 #endif
-#if defined(MADV_HUGEPAGE)
-            if (block_) madvise(block_, bytes, MADV_HUGEPAGE);
-#endif
+            if (block_) offer_huge_pages(block_, bytes);
         } else {
             block_ = static_cast<double*>(std::malloc(bytes));
         }

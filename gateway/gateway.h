@@ -5,6 +5,7 @@
 #ifndef GEOMEX_GATEWAY_GATEWAY_H
 #define GEOMEX_GATEWAY_GATEWAY_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -56,6 +57,11 @@ std::int32_t truncate_flag(double v);
 
 // "geodtocart: argument 2 (lon)"; used by the gateway and the host bindings alike.
 std::string describe_argument(const Module& m, int j);
+
+// Offers the 2 MiB-aligned interior of a block of `bytes` bytes to the kernel for huge pages, so
+// that its first touch faults in a few large pages instead of hundreds of thousands of small
+// ones; nothing where the kernel has none.
+void offer_huge_pages(void* data, std::size_t bytes);
 
 // "geomex:geodtocart:reason"
 std::string error_id(const Module& m, const char* reason);

@@ -126,14 +126,22 @@ constexpr double f_low = 0x1.fffffffffffcdp-65;  // e^-c_low
 constexpr double c_high = 11.090354888959155;  // 16 ln 2 + 3.0e-14, a multiple of 2^-43
 constexpr double f_high = 0x1.0000000000086p+16;  // e^c_high
 }  // namespace detail
+namespace detail {
+// x moved into the library's range (x + c, exact) and the factor e^-c that puts it back.
+template <class B>
+inline void into_exp_range(const B& x, B& moved, B& factor) {
+    const auto low = x < -700.0;
+    const auto high = x > 700.0;
+    moved = x + select(low, B(c_low), select(high, B(-c_high), B(0.0)));
+    factor = select(low, B(f_low), select(high, B(f_high), B(1.0)));
+}
+}  // namespace detail
 template <class A>
 inline xsimd::batch<double, A> exp(const xsimd::batch<double, A>& x) {
     using B = xsimd::batch<double, A>;
-    using detail::c_high, detail::c_low, detail::f_high, detail::f_low;
-    const auto low = x < -700.0;
-    const auto high = x > 700.0;
-    const B r = xsimd::exp(x + select(low, B(c_low), select(high, B(-c_high), B(0.0))));
-    return r * select(low, B(f_low), select(high, B(f_high), B(1.0)));
+    B moved, factor;
+    detail::into_exp_range(x, moved, factor);
+    return xsimd::exp(moved) * factor;
 }
 
 // Exact pieces for pow and cbrt. Only additions, subtractions, multiplications, divisions and bit
@@ -281,7 +289,6 @@ inline void log_hi_lo(const B& ax, B& hi, B& lo) {
 template <class A>
 inline xsimd::batch<double, A> pow(const xsimd::batch<double, A>& x, const xsimd::batch<double, A>& y) {
     using B = xsimd::batch<double, A>;
-    using detail::c_high, detail::c_low, detail::f_high, detail::f_low;
     constexpr double two64 = 18446744073709551616.0;
     const B inf(std::numeric_limits<double>::infinity());
     const B ax = xsimd::abs(x);
@@ -295,13 +302,14 @@ inline xsimd::batch<double, A> pow(const xsimd::batch<double, A>& x, const xsimd
     detail::two_prod(yc, log_hi, p, pe);
     detail::fast_two_sum(p, pe + yc * log_lo, h, l);
 
-    const auto low = h < -700.0;
-    const auto high = h > 700.0;
     // Beyond +-800 the result is 0 or Inf all the same; the clamp keeps exp's argument where its
-    // conversion to a power of two is in range.
+    // conversion to a power of two is in range. The correction l is applied before the factor,
+    // so that it is not lost where e^h is subnormal.
     const B hc = xsimd::min(xsimd::max(h, B(-800.0)), B(800.0));
-    const B eh = exp(hc + select(low, B(c_low), select(high, B(-c_high), B(0.0))));
-    B magnitude = (eh + eh * l) * select(low, B(f_low), select(high, B(f_high), B(1.0)));
+    B moved, factor;
+    detail::into_exp_range(hc, moved, factor);
+    const B eh = exp(moved);
+    B magnitude = (eh + eh * l) * factor;
     magnitude = select(h > 710.0, inf, magnitude);  // e^h overflows whatever l
 
     // ln|x| infinite: 0^y and Inf^y.

@@ -29,19 +29,11 @@
 #include <cmath>
 #include <limits>
 
+#include "gateway/lanes.h"
 #include "gateway/vmath.h"
 #include "geocentric/cartgeod.h"
 
 namespace geomex {
-
-// Per-lane choice and "any lane" for the scalar path, where a mask is a plain bool.
-namespace lanes {
-inline double select(bool m, double x, double y) { return m ? x : y; }
-inline bool any(bool m) { return m; }
-using xsimd::any;
-using xsimd::copysign;
-using xsimd::select;
-}  // namespace lanes
 
 // The method's constants and its steps, shared by the bodies below.
 struct CartGeodMethod {

@@ -7,8 +7,8 @@
 // 2^31 - 1 elements. A complex one contributes its real part, under either C API: the separate
 // complex one (mxGetPr is the real part) and the interleaved one (MX_HAS_INTERLEAVED_COMPLEX:
 // the real parts are every second double, and mxGetPr refuses a complex matrix).
-// The host gives a module only max(1, nargout) result slots, so the gateway fills a local set
-// of slots, the host gets those it has room for, and the rest are destroyed.
+// The gateway creates only the results the host has slots for (max(1, nargout)); it fills a
+// local set of slots, which the host gets, or which are destroyed when the call is refused.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -153,9 +153,9 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     geomex::enter(&nl, slots, &nr, reinterpret_cast<mxArray_tag* const*>(const_cast<mxArray**>(prhs)),
                   keep_refusal);
 
-    const int given = nlhs > 1 ? nlhs : 1;
+    const int stored = geomex::stored_results(m, nl);
     for (int k = 0; k < geomex::kMaxResults; ++k) {
-        if (!failed && k < given && k < m.K) plhs[k] = host(slots[k]);
+        if (!failed && k < stored) plhs[k] = host(slots[k]);
         else if (slots[k]) mxDestroyArray(host(slots[k]));
     }
     if (failed) raise(failed_id, failed_message);

@@ -21,9 +21,6 @@
 #include <new>
 #include <string>
 
-#if defined(__linux__)
-#  include <sys/mman.h>
-#endif
 
 #include <octave/oct.h>
 #include <octave/quit.h>
@@ -62,25 +59,13 @@ geomex::HostArgument describe(const octave_value& v) {
 // stays shared. A complex one gives its real part; a range or scalar becomes a matrix.
 NDArray values(const octave_value& v) { return v.iscomplex() ? v.array_value(true) : v.array_value(); }
 
-// A large result is offered to the kernel for huge pages (its 2 MiB-aligned interior), so that
-// its first touch faults in a few large pages instead of hundreds of thousands of small ones,
-// as the gateway does for its work arrays.
-void offer_huge_pages([[maybe_unused]] double* data, [[maybe_unused]] std::size_t count) {
-#if defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
-    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (start + huge - 1) / huge * huge;
-    const std::uintptr_t last = (start + count * sizeof(double)) / huge * huge;
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#endif
-}
-
 // A result matrix whose elements are left unset: the routine writes every one of them.
 NDArray uninitialised(octave_idx_type rows, octave_idx_type cols) {
     const dim_vector dims(rows, cols);
     std::allocator<double> allocator;
     double* data = allocator.allocate(static_cast<std::size_t>(dims.safe_numel()));
-    offer_huge_pages(data, static_cast<std::size_t>(dims.safe_numel()));
+    // A large result, like the gateway's work arrays, is offered for huge pages.
+    geomex::offer_huge_pages(data, sizeof(double) * static_cast<std::size_t>(dims.safe_numel()));
     try {
         return NDArray(Array<double>(data, dims));  // the array owns data from here on
     } catch (...) {

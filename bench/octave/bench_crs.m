@@ -10,18 +10,15 @@ E = 300000 + rand(n, 1) * 300000; N = 100000 + rand(n, 1) * 800000;
 g = geomexcrs(27700); w = geomexcrs(4326);
 t = geomexcatalogue().transformation;
 p = num2cell(t.parameters(t.code == 1314, 1:7));
-function [lat, lon] = direct(E, N, g, w, p)
-  [lon, lat] = cylgrid(E, N, g.parameters{:}, 0);
-  [X, Y, Z] = geodtocart(lat, lon, zeros(size(lat)), g.ellipsoid.a, g.ellipsoid.e2);
-  [X, Y, Z] = datumsimilarity(X, Y, Z, p{:});
-  [lat, lon] = carttogeod(X, Y, Z, w.ellipsoid.a, w.ellipsoid.e2);
-  lat = lat * (180 / pi); lon = lon * (180 / pi);
-end
 function [lat, lon] = modules_only(E, N, g, w, p)
   [lon, lat] = cylgrid(E, N, g.parameters{:}, 0);
   [X, Y, Z] = geodtocart(lat, lon, zeros(size(lat)), g.ellipsoid.a, g.ellipsoid.e2);
   [X, Y, Z] = datumsimilarity(X, Y, Z, p{:});
   [lat, lon] = carttogeod(X, Y, Z, w.ellipsoid.a, w.ellipsoid.e2);
+end
+function [lat, lon] = direct(E, N, g, w, p)  % the module calls, in degrees as a user writes them
+  [lat, lon] = modules_only(E, N, g, w, p);
+  lat = lat * (180 / pi); lon = lon * (180 / pi);
 end
 function varargout = two(f)
   [varargout{1:2}] = f();

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "cylazim/examples.h"
@@ -59,13 +60,10 @@ TEST(Azimproj, AgreesWithProjsObliqueStereographic) {
                               {6378137, 298.257223563, 0.9999, 0, 0, -0.8, 2.0},
                               {6378388, 297, 1.0, 1000, -500, 0.0, -1.0}};
     for (const Stereo& p : stereos) {
-        char def[256];
-        std::snprintf(def, sizeof def,
-                      "+proj=sterea +a=%.17g +rf=%.17g +k_0=%.17g +x_0=%.17g +y_0=%.17g "
-                      "+lat_0=%.17g +lon_0=%.17g",
-                      p.a, p.invf, p.k0, p.fe, p.fn, p.lat0 / deg, p.lon0 / deg);
+        const std::string def = projection_call::proj_definition(
+            "+proj=sterea", p.a, p.invf, p.k0, p.fe, p.fn, p.lat0, p.lon0);
         SCOPED_TRACE(def);
-        PJ* pj = proj_create(PJ_DEFAULT_CTX, def);
+        PJ* pj = proj_create(PJ_DEFAULT_CTX, def.c_str());
         ASSERT_NE(pj, nullptr);
         const auto st = azimproj(p);
         for (double r : {0.5, 5.0, 20.0, 40.0}) {
@@ -218,18 +216,10 @@ TEST(Azimproj, PolesAndPolarOriginsAgreeWithProjsObliqueStereographic) {
         {6371000, INFINITY, 1.0, 0, 0, 90 * deg, 0.3},
     };
     for (const Stereo& p : stereos) {
-        char def[256];
-        std::snprintf(def, sizeof def,
-                      "+proj=sterea +a=%.17g +rf=%.17g +k_0=%.17g +x_0=%.17g +y_0=%.17g "
-                      "+lat_0=%.17g +lon_0=%.17g",
-                      p.a, p.invf, p.k0, p.fe, p.fn, p.lat0 / deg, p.lon0 / deg);
-        if (std::isinf(p.invf))
-            std::snprintf(def, sizeof def,
-                          "+proj=sterea +R=%.17g +k_0=%.17g +x_0=%.17g +y_0=%.17g +lat_0=%.17g "
-                          "+lon_0=%.17g",
-                          p.a, p.k0, p.fe, p.fn, p.lat0 / deg, p.lon0 / deg);
+        const std::string def = projection_call::proj_definition(
+            "+proj=sterea", p.a, p.invf, p.k0, p.fe, p.fn, p.lat0, p.lon0);
         SCOPED_TRACE(def);
-        PJ* pj = proj_create(PJ_DEFAULT_CTX, def);
+        PJ* pj = proj_create(PJ_DEFAULT_CTX, def.c_str());
         ASSERT_NE(pj, nullptr);
         const bool polar = std::fabs(std::sin(p.lat0)) == 1.0;
         std::vector<Point> points;

@@ -61,13 +61,10 @@ TEST(Cylproj, AgreesWithProjsApproximateTransverseMercatorWithinThreeDegrees) {
                       {6378137, 298.257223563, 0.9996, 500000, 10000000, 0, -1.0471975511965976},
                       {6378388, 297, 1.0, 0, 0, -0.6, 2.5}};
     for (const Tm& p : tms) {
-        char def[256];
-        std::snprintf(def, sizeof def,
-                      "+proj=tmerc +approx +a=%.17g +rf=%.17g +k_0=%.17g +x_0=%.17g +y_0=%.17g "
-                      "+lat_0=%.17g +lon_0=%.17g",
-                      p.a, p.invf, p.k0, p.fe, p.fn, p.lat0 / deg, p.lon0 / deg);
+        const std::string def = projection_call::proj_definition(
+            "+proj=tmerc +approx", p.a, p.invf, p.k0, p.fe, p.fn, p.lat0, p.lon0);
         SCOPED_TRACE(def);
-        PJ* pj = proj_create(PJ_DEFAULT_CTX, def);
+        PJ* pj = proj_create(PJ_DEFAULT_CTX, def.c_str());
         ASSERT_NE(pj, nullptr);
         const auto tm = cylproj(p);
         for (double lat = -80; lat <= 80; lat += 10) {

@@ -6,14 +6,35 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "gateway/elementwise.h"
 #include "support/elementwise_checks.h"
 
 namespace projection_call {
+
+// PROJ's ellipsoid of a semi-major axis and inverse flattening: a sphere (infinite 1/f) as +R.
+inline std::string proj_ellipsoid(double a, double invf) {
+    char def[80];
+    if (std::isinf(invf)) std::snprintf(def, sizeof def, "+R=%.17g", a);
+    else std::snprintf(def, sizeof def, "+a=%.17g +rf=%.17g", a, invf);
+    return def;
+}
+
+// A PROJ definition of a projection with a scale, false origin and natural origin (radians).
+inline std::string proj_definition(const char* head, double a, double invf, double k0, double fe,
+                                   double fn, double lat0, double lon0) {
+    constexpr double deg = M_PI / 180;
+    char def[320];
+    std::snprintf(def, sizeof def,
+                  "%s %s +k_0=%.17g +x_0=%.17g +y_0=%.17g +lat_0=%.17g +lon_0=%.17g", head,
+                  proj_ellipsoid(a, invf).c_str(), k0, fe, fn, lat0 / deg, lon0 / deg);
+    return def;
+}
 
 struct Point {
     double x, y;  // longitude and latitude, or easting and northing

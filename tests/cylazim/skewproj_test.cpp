@@ -93,10 +93,7 @@ TEST(Skewproj, PublishedExamplesForwardAndBack) {
 
 std::string omerc(const Hotine& p, bool no_uoff) {
     char def[400];
-    const std::string ellipsoid =
-        std::isinf(p.invf)
-            ? "+R=" + std::to_string(p.a)
-            : (std::snprintf(def, sizeof def, "+a=%.17g +rf=%.17g", p.a, p.invf), std::string(def));
+    const std::string ellipsoid = projection_call::proj_ellipsoid(p.a, p.invf);
     std::snprintf(def, sizeof def,
                   "+proj=omerc %s +lat_0=%.17g +lonc=%.17g +alpha=%.17g +gamma=%.17g +k=%.17g "
                   "+x_0=%.17g +y_0=%.17g%s",

@@ -106,6 +106,15 @@ Reference one(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
     };
 }
 
+Reference two(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t)) {
+    return [f](mpfr_t r, double x, double y) {
+        Mp a, b;
+        mpfr_set_d(a.v, x, MPFR_RNDN);
+        mpfr_set_d(b.v, y, MPFR_RNDN);
+        f(r, a.v, b.v, MPFR_RNDN);
+    };
+}
+
 const std::vector<double> edges = {0.0,    -0.0,   tiny, -tiny, 1e-310, -1e-310, dmin, -dmin,
                                    1e-300, 0.5,    -0.5, 1.0,   -1.0,   2.0,     -2.0, 3.0,
                                    1e300,  -1e300, dmax, -dmax, inf,    -inf,    nan};
@@ -182,14 +191,7 @@ std::vector<Function> functions() {
     }
     for (double y : edges)
         for (double x : edges) atan2.push_back({y, x});
-    fs.push_back({"atan2", F::atan2,
-                  [](mpfr_t r, double y, double x) {
-                      Mp a, b;
-                      mpfr_set_d(a.v, y, MPFR_RNDN);
-                      mpfr_set_d(b.v, x, MPFR_RNDN);
-                      mpfr_atan2(r, a.v, b.v, MPFR_RNDN);
-                  },
-                  atan2, 4});
+    fs.push_back({"atan2", F::atan2, two(mpfr_atan2), atan2, 4});
 
     std::vector<Case> exp;
     for (int i = 0; i < samples(20000); ++i) exp.push_back({s.uniform(-746.0, 710.0), 1.0});
@@ -259,14 +261,7 @@ std::vector<Function> functions() {
         pow_edges.push_back(v), pow_edges.push_back(-v);
     for (double x : pow_edges)
         for (double y : pow_edges) pow.push_back({x, y});
-    fs.push_back({"pow", F::pow,
-                  [](mpfr_t r, double x, double y) {
-                      Mp a, b;
-                      mpfr_set_d(a.v, x, MPFR_RNDN);
-                      mpfr_set_d(b.v, y, MPFR_RNDN);
-                      mpfr_pow(r, a.v, b.v, MPFR_RNDN);
-                  },
-                  pow, 4});
+    fs.push_back({"pow", F::pow, two(mpfr_pow), pow, 4});
     return fs;
 }
 

@@ -8,9 +8,7 @@ function [xout, yout] = plain_cylgrid(xin, yin, a, invf, k0, fe, fn, lat0, lon0,
 end
 
 function [E, N] = forward(lon, lat, a, invf, k0, fe, fn, lat0, lon0)
-  f = 1/invf; e2 = 2*f - f^2; e4 = e2^2; e6 = e2^3; ep2 = e2/(1 - e2);
-  c0 = 1 - e2/4 - 3*e4/64 - 5*e6/256; c2 = 3*e2/8 + 3*e4/32 + 45*e6/1024;
-  c4 = 15*e4/256 + 45*e6/1024; c6 = 35*e6/3072;
+  [e2, ep2, c0, c2, c4, c6] = meridian_series(invf);
   M = @(p) a * (c0*p - c2*sin(2*p) + c4*sin(4*p) - c6*sin(6*p));
   s = sin(lat); c = cos(lat); t = tan(lat);
   T = t.^2; C = e2*c.^2/(1 - e2); A = (lon - lon0).*c; nu = a./sqrt(1 - e2*s.^2);
@@ -20,9 +18,7 @@ function [E, N] = forward(lon, lat, a, invf, k0, fe, fn, lat0, lon0)
 end
 
 function [lon, lat] = inverse(E, N, a, invf, k0, fe, fn, lat0, lon0)
-  f = 1/invf; e2 = 2*f - f^2; e4 = e2^2; e6 = e2^3; ep2 = e2/(1 - e2);
-  c0 = 1 - e2/4 - 3*e4/64 - 5*e6/256; c2 = 3*e2/8 + 3*e4/32 + 45*e6/1024;
-  c4 = 15*e4/256 + 45*e6/1024; c6 = 35*e6/3072;
+  [e2, ep2, c0, c2, c4, c6] = meridian_series(invf);
   M0 = a * (c0*lat0 - c2*sin(2*lat0) + c4*sin(4*lat0) - c6*sin(6*lat0));
   e1 = (1 - sqrt(1 - e2))/(1 + sqrt(1 - e2));
   mu = (M0 + (N - fn)/k0)/(a*c0);
@@ -35,4 +31,11 @@ function [lon, lat] = inverse(E, N, a, invf, k0, fe, fn, lat0, lon0)
                                + (61 + 90*T1 + 298*C1 + 45*T1.^2 - 252*ep2 - 3*C1.^2).*D.^6/720);
   lon = lon0 + (D - (1 + 2*T1 + C1).*D.^3/6 ...
                 + (5 - 2*C1 + 28*T1 - 3*C1.^2 + 8*ep2 + 24*T1.^2).*D.^5/120)./c1;
+end
+
+% The eccentricities and the coefficients of the meridian-arc series M(phi) to e^6.
+function [e2, ep2, c0, c2, c4, c6] = meridian_series(invf)
+  f = 1/invf; e2 = 2*f - f^2; e4 = e2^2; e6 = e2^3; ep2 = e2/(1 - e2);
+  c0 = 1 - e2/4 - 3*e4/64 - 5*e6/256; c2 = 3*e2/8 + 3*e4/32 + 45*e6/1024;
+  c4 = 15*e4/256 + 45*e6/1024; c6 = 35*e6/3072;
 end
