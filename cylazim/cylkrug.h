@@ -258,8 +258,8 @@ struct CylKrugInverse {
 
     // For an Earth-like ellipsoid (|n| <= 0.0018, every ellipsoid in use) the geodetic latitude
     // is the conformal one plus its series in n to n^6, phi = chi + sum_j d_j sin(2 j chi), whose
-    // truncation is below 212 n^7 = 1.3e-17 rad (measured at n from 0.0125 to 0.05, where it
-    // falls as n^7); otherwise Newton's steps below. The choice is one of the call.
+    // truncation is 213 n^7, 1.3e-17 rad at the bound (tools/krueger/latitude_series.py);
+    // otherwise Newton's steps below. The choice is one of the call.
     bool latitude_series;
     double chi_to_phi[6];       // d_1..d_6
 
