@@ -138,6 +138,7 @@ struct LambertGrid {
 struct LambertForward {
     static constexpr int nin = 2;   // lambda, phi
     static constexpr int nout = 2;  // E, N
+    static constexpr bool paired = true;  // two batches side by side (gateway/batch_pair.h)
 
     LambertGrid grid;
     double apex_north;  // fn + r0: the northing of the apex of the cone
@@ -165,6 +166,7 @@ struct LambertForward {
 struct LambertInverse {
     static constexpr int nin = 2;   // E, N
     static constexpr int nout = 2;  // lambda, phi
+    static constexpr bool paired = true;  // two batches side by side (gateway/batch_pair.h)
 
     LambertGrid grid;
     double alpha;  // added back to the cone angle: kApexTiltAlpha or -0.0

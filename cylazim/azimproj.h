@@ -72,6 +72,7 @@ struct AzimProjOrigin {
 struct AzimProjForward {
     static constexpr int nin = 2;   // lambda, phi
     static constexpr int nout = 2;  // E, N
+    static constexpr bool paired = true;  // two batches side by side (gateway/batch_pair.h)
 
     ConformalSphere sphere;
     double lon0, Lambda0;           // the origin's longitude on the ellipsoid and on the sphere
@@ -108,6 +109,7 @@ struct AzimProjForward {
 struct AzimProjInverse {
     static constexpr int nin = 2;   // E, N
     static constexpr int nout = 2;  // lambda, phi
+    static constexpr bool paired = true;  // two batches side by side (gateway/batch_pair.h)
 
     Eccentricity ecc;
     double e2, one_minus_e2;

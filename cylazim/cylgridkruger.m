@@ -33,9 +33,11 @@
 %       E = fe + k0 A eta,  N = fn + k0 A (xi - xi0)
 %   A = a/(1 + n) (1 + n^2/4 + n^4/64 + n^6/256) is the rectifying radius and xi0 the rectifying
 %   latitude of lat0 (A xi0 is the meridian distance M0 of the origin). The inverse sums the
-%   series beta_j back to the conformal sphere and solves the conformal latitude for tau by
-%   Newton's method from a start within about e^6 of it: one step for the Earth, a fixed count
-%   per ellipsoid (nothing iterates to a tolerance).
+%   series beta_j back to the conformal sphere; the geodetic latitude then comes from the
+%   conformal one chi by the reversed series phi = chi + sum_j d_j sin(2j chi) to n^6 for an
+%   Earth-like ellipsoid (|n| <= 0.0018, 1/f above about 278), and otherwise by Newton's method
+%   on tau from a start within about e^6 of it, a fixed count of steps per ellipsoid (nothing
+%   iterates to a tolerance).
 %   Accuracy (against an exact Transverse Mercator, GeographicLib's TransverseMercatorExact, on
 %   WGS 84 and Airy 1830, k0 = 0.9996; docs/accuracy.md): within 3,900 km of the central meridian
 %   (35 degrees of longitude at the equator, the poles included) 9.3 nm forward and 8.9 nm

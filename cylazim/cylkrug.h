@@ -224,6 +224,7 @@ struct CylKrugArc {
 struct CylKrugForward {
     static constexpr int nin = 2;   // lambda, phi
     static constexpr int nout = 2;  // E, N
+    static constexpr bool paired = true;  // two batches side by side (gateway/batch_pair.h)
 
     KruegerForwardMap map;
     ScaledRadius kA;            // k0 A, A the rectifying radius
@@ -247,12 +248,20 @@ struct CylKrugForward {
 struct CylKrugInverse {
     static constexpr int nin = 2;   // E, N
     static constexpr int nout = 2;  // lambda, phi
+    static constexpr bool paired = true;  // two batches side by side (gateway/batch_pair.h)
 
     ConformalSeries conformal;
     double beta[6];             // beta_1..beta_6
     double inv_kA;              // 1 / (k0 A)
     double fe, fn, lon0;
     double M0_hi, M0_lo;        // k0 A xi of the origin latitude
+
+    // For an Earth-like ellipsoid (|n| <= 0.0018, every ellipsoid in use) the geodetic latitude
+    // is the conformal one plus its series in n to n^6, phi = chi + sum_j d_j sin(2 j chi), whose
+    // truncation is 213 n^7, 1.3e-17 rad at the bound (tools/krueger/latitude_series.py);
+    // otherwise Newton's steps below. The choice is one of the call.
+    bool latitude_series;
+    double chi_to_phi[6];       // d_1..d_6
 
     // Newton's steps on tau' = tau Q(sin^2 phi), sin^2 phi = tau^2 / (1 + tau^2), from
     // tau = tau' / Q(sin^2 chi), the conformal latitude's own: Q is 1 - e^2 + e^4 s^2 / 6 + ...,
@@ -284,7 +293,18 @@ struct CylKrugInverse {
         small_angle(s_im, 1.0, sinh_im, cosh_im);
         const V sxp = sx * cos_re - cx * sin_re, cxp = cx * cos_re + sx * sin_re;
         const V shp = sh * cosh_im - ch * sinh_im;
-        V tp = sxp / sqrt(shp * shp + cxp * cxp);
+        y[0] = lon0 + atan2(shp, cxp);
+        // tan chi = sin xi' / sqrt(sinh^2 eta' + cos^2 xi')
+        const V r = sqrt(shp * shp + cxp * cxp);
+        if (latitude_series) {
+            // sin 2chi and cos 2chi from tan chi = sxp / r, over sxp^2 + r^2 = cosh^2 eta'
+            const V inv_R2 = 1.0 / (sxp * sxp + r * r);
+            const V chi = atan2(sxp, r);
+            y[1] = chi + sine_series(chi_to_phi, 2.0 * sxp * r * inv_R2,
+                                     (r - sxp) * (r + sxp) * inv_R2);
+            return;
+        }
+        V tp = sxp / r;
         // Beyond 1e150 the latitude is pi/2 to the last bit; the clamp keeps tau^2 finite.
         tp = select(abs(tp) > 1e150, lanes::copysign(V(1e150), tp), tp);
         const V tp2 = tp * tp;
@@ -297,7 +317,19 @@ struct CylKrugInverse {
             tau = tau + (tp - tau * q) / (q + 2.0 * t2 * u * u * dq);
         }
         y[1] = atan(tau);
-        y[0] = lon0 + atan2(shp, cxp);
+    }
+
+    // sum_{j=1..6} c_j sin(2 j chi) from sin 2chi and cos 2chi, by Clenshaw's recurrence.
+    template <class V>
+    static V sine_series(const double (&c)[6], const V& s2, const V& c2) {
+        const V two_cos = 2.0 * c2;
+        V b1(0.0), b2(0.0);
+        for (int j = 5; j >= 0; --j) {
+            const V b = c[j] + two_cos * b1 - b2;
+            b2 = b1;
+            b1 = b;
+        }
+        return s2 * b1;
     }
 
     // sin and cos of a small angle d (circular, sign -1) or sinh and cosh (hyperbolic, +1).
@@ -314,6 +346,8 @@ struct CylKrugInverse {
 // so that the origin maps exactly to (fe, fn).
 struct CylKrugSeries {
     int newton_steps;
+    bool latitude_series;
+    double chi_to_phi[6];
     ConformalSeries conformal;
     long double A;              // rectifying radius a (1 - f/2) (1 + n^2/4 + n^4/64 + n^6/256)
     double alpha[6], beta[6];
@@ -354,6 +388,18 @@ struct CylKrugSeries {
         beta[3] = 4397.0 / 161280.0 * n4 - 11.0 / 504.0 * n5 - 830251.0 / 7257600.0 * n6;
         beta[4] = 4583.0 / 161280.0 * n5 - 108847.0 / 3991680.0 * n6;
         beta[5] = 20648693.0 / 638668800.0 * n6;
+        // The geodetic latitude from the conformal one: the conformal latitude's series
+        // reversed (Karney 2011).
+        latitude_series = std::fabs(n) <= 0.0018;
+        chi_to_phi[0] = 2.0 * n - 2.0 / 3.0 * n2 - 2.0 * n3 + 116.0 / 45.0 * n4 +
+                        26.0 / 45.0 * n5 - 2854.0 / 675.0 * n6;
+        chi_to_phi[1] = 7.0 / 3.0 * n2 - 8.0 / 5.0 * n3 - 227.0 / 45.0 * n4 +
+                        2704.0 / 315.0 * n5 + 2323.0 / 945.0 * n6;
+        chi_to_phi[2] = 56.0 / 15.0 * n3 - 136.0 / 35.0 * n4 - 1262.0 / 105.0 * n5 +
+                        73814.0 / 2835.0 * n6;
+        chi_to_phi[3] = 4279.0 / 630.0 * n4 - 332.0 / 35.0 * n5 - 399572.0 / 14175.0 * n6;
+        chi_to_phi[4] = 4174.0 / 315.0 * n5 - 144838.0 / 6237.0 * n6;
+        chi_to_phi[5] = 601676.0 / 22275.0 * n6;
     }
 
     // The coefficients of Q(s^2) = cosh w - sinh(w) / s, w = e atanh(e s) =
@@ -423,8 +469,10 @@ struct CylKrugSeries {
         CylKrugInverse b{.conformal = conformal, .beta = {},
                          .inv_kA = static_cast<double>(1.0L / (k0 * A)),
                          .fe = fe, .fn = fn, .lon0 = lon0, .M0_hi = M0[0], .M0_lo = M0[1],
+                         .latitude_series = latitude_series, .chi_to_phi = {},
                          .newton_steps = newton_steps};
         for (int j = 0; j < 6; ++j) b.beta[j] = beta[j];
+        for (int j = 0; j < 6; ++j) b.chi_to_phi[j] = chi_to_phi[j];
         return b;
     }
 };

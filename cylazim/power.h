@@ -25,6 +25,11 @@ xsimd::batch<double, A> power(const xsimd::batch<double, A>& x, double y) {
     return vmath::exp(y * vmath::log(x));
 }
 
+template <class B>
+vmath::BatchPair<B> power(const vmath::BatchPair<B>& x, double y) {
+    return {power(x.a, y), power(x.b, y)};
+}
+
 }  // namespace geomex
 
 #endif

@@ -29,6 +29,7 @@ template <SkewOrigin origin>
 struct SkewProjForward {
     static constexpr int nin = 2;   // lambda, phi
     static constexpr int nout = 2;  // E, N
+    static constexpr bool paired = true;  // two batches side by side (gateway/batch_pair.h)
 
     SkewProjection p;
 
@@ -46,6 +47,7 @@ template <SkewOrigin origin>
 struct SkewProjInverse {
     static constexpr int nin = 2;   // E, N
     static constexpr int nout = 2;  // lambda, phi
+    static constexpr bool paired = true;  // two batches side by side (gateway/batch_pair.h)
 
     SkewProjection p;
 

@@ -21,7 +21,9 @@
 #ifndef GEOMEX_GATEWAY_ELEMENTWISE_H
 #define GEOMEX_GATEWAY_ELEMENTWISE_H
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace geomex {
 
@@ -47,6 +49,28 @@ inline constexpr bool listed_body = false;
 template <class Body, Isa I>
 void run_batches(const Body& body, const double* const* in, double* const* out, std::int32_t n);
 
+// Which NaN a NaN result is, on every path: the element's first NaN input (quieted, its sign
+// and payload kept, so that Octave's NA stays NA), else the quiet NaN. The formulas decide
+// where results are NaN; which of several NaNs an operation passes on is the processor's
+// choice and can follow the order the compiler gave its operands, so it is fixed here.
+//
+// A body that takes several groups of elements at once (`static constexpr int groups`, its
+// inputs and results in that many equal consecutive sets, one per group) has the rule applied
+// group by group.
+template <class Body>
+constexpr int groups_of() {
+    if constexpr (requires { Body::groups; })
+        return Body::groups;
+    else
+        return 1;
+}
+
+inline double first_nan(const double* x, int nin) {
+    for (int j = 0; j < nin; ++j)
+        if (std::isnan(x[j])) return x[j] + 0.0;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
 template <class Body>
 void run_scalar(const Body& body, const double* const* in, double* const* out, std::int32_t n) {
     for (std::int64_t i = 0; i < n; ++i) {
@@ -54,7 +78,12 @@ void run_scalar(const Body& body, const double* const* in, double* const* out, s
         double y[Body::nout];
         for (int j = 0; j < Body::nin; ++j) x[j] = in[j][i];
         body(x, y);
-        for (int k = 0; k < Body::nout; ++k) out[k][i] = y[k];
+        constexpr int G = groups_of<Body>(), gin = Body::nin / G, gout = Body::nout / G;
+        for (int g = 0; g < G; ++g) {
+            const double nan_in = first_nan(x + g * gin, gin);
+            for (int k = g * gout; k < (g + 1) * gout; ++k)
+                out[k][i] = std::isnan(y[k]) ? nan_in : y[k];
+        }
     }
 }
 

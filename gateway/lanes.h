@@ -3,7 +3,7 @@
 #ifndef GEOMEX_GATEWAY_LANES_H
 #define GEOMEX_GATEWAY_LANES_H
 
-#include "gateway/simd.h"
+#include "gateway/vmath.h"
 
 namespace geomex::lanes {
 
@@ -13,6 +13,21 @@ using xsimd::any;
 using xsimd::copysign;
 using xsimd::isnan;
 using xsimd::select;
+using vmath::select;
+
+// The same for a pair of batches (gateway/batch_pair.h).
+template <class M>
+inline bool any(const vmath::MaskPair<M>& m) {
+    return xsimd::any(m.a) || xsimd::any(m.b);
+}
+template <class B>
+inline vmath::BatchPair<B> copysign(const vmath::BatchPair<B>& x, const vmath::BatchPair<B>& y) {
+    return {xsimd::copysign(x.a, y.a), xsimd::copysign(x.b, y.b)};
+}
+template <class B>
+inline auto isnan(const vmath::BatchPair<B>& x) {
+    return vmath::MaskPair<decltype(xsimd::isnan(x.a))>{xsimd::isnan(x.a), xsimd::isnan(x.b)};
+}
 
 }  // namespace geomex::lanes
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "gateway/batch_pair.h"
 #include "gateway/simd.h"
 
 namespace geomex::vmath {
@@ -416,6 +417,45 @@ inline void sincos(const xsimd::batch<double, A>& x, xsimd::batch<double, A>& s,
 inline void sincos(double x, double& s, double& c) {
     s = std::sin(x);
     c = std::cos(x);
+}
+
+// The functions above on a pair of batches (gateway/batch_pair.h), half by half.
+#define GEOMEX_PAIR_FUNCTION(f)                                        \
+    template <class B>                                                 \
+    inline BatchPair<B> f(const BatchPair<B>& x) {                     \
+        return {vmath::f(x.a), vmath::f(x.b)};                         \
+    }
+GEOMEX_PAIR_FUNCTION(abs)
+GEOMEX_PAIR_FUNCTION(asin)
+GEOMEX_PAIR_FUNCTION(atan)
+GEOMEX_PAIR_FUNCTION(cbrt)
+GEOMEX_PAIR_FUNCTION(cos)
+GEOMEX_PAIR_FUNCTION(exp)
+GEOMEX_PAIR_FUNCTION(log)
+GEOMEX_PAIR_FUNCTION(sin)
+GEOMEX_PAIR_FUNCTION(sqrt)
+GEOMEX_PAIR_FUNCTION(tan)
+#undef GEOMEX_PAIR_FUNCTION
+template <class B>
+inline BatchPair<B> atan2(const BatchPair<B>& y, const BatchPair<B>& x) {
+    return {vmath::atan2(y.a, x.a), vmath::atan2(y.b, x.b)};
+}
+template <class B>
+inline BatchPair<B> pow(const BatchPair<B>& x, const BatchPair<B>& y) {
+    return {vmath::pow(x.a, y.a), vmath::pow(x.b, y.b)};
+}
+template <class B>
+inline BatchPair<B> pow(const BatchPair<B>& x, double y) {
+    return {vmath::pow(x.a, y), vmath::pow(x.b, y)};
+}
+template <class B>
+inline void sincos(const BatchPair<B>& x, BatchPair<B>& s, BatchPair<B>& c) {
+    vmath::sincos(x.a, s.a, c.a);
+    vmath::sincos(x.b, s.b, c.b);
+}
+template <class M, class B>
+inline BatchPair<B> select(const MaskPair<M>& m, const BatchPair<B>& x, const BatchPair<B>& y) {
+    return {xsimd::select(m.a, x.a, y.a), xsimd::select(m.b, x.b, y.b)};
 }
 }  // namespace geomex::vmath
 

@@ -240,6 +240,7 @@ template <int K>
 struct CartGeodGroups : CartGeodMethod {
     static constexpr int nin = 3 * K;   // X, Y, Z of group 0, then of group 1, ...
     static constexpr int nout = 3 * K;  // lat, lon, h of group 0, then of group 1, ...
+    static constexpr int groups = K;
 
     template <class V>
     void operator()(const V (&x)[nin], V (&y)[nout]) const {

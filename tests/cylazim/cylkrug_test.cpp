@@ -109,9 +109,11 @@ TEST(Cylkrug, WithinTenNanometresOfTheExactProjection) {
 // conformal latitude's series and the inverse's Newton steps are converged there too. A prolate
 // ellipsoid (negative flattening) runs through the same code: forward it agrees as well, while
 // GeographicLib's own inverse there is off by up to 1e-12 rad, so ours is held to the point
-// itself (the forward and inverse series agree to rounding at f = -1/300).
+// itself (the forward and inverse series agree to rounding at f = -1/300). 1/f = 276 and 280
+// lie either side of |n| = 0.0018, where the inverse's latitude changes from Newton's steps to
+// the reversed conformal series.
 TEST(Cylkrug, SameSeriesAsGeographicLibsOnFlatEllipsoids) {
-    for (double invf : {10.0, 30.0, 298.257223563, -300.0}) {
+    for (double invf : {10.0, 30.0, 276.0, 280.0, 298.257223563, -300.0}) {
         SCOPED_TRACE(invf);
         const Tm p = {6378137, invf, 0.9996, 0, 0, 0, 0};
         const GeographicLib::TransverseMercator series(p.a, 1 / invf, p.k0);

@@ -1,7 +1,8 @@
 // What every routine guarantees whatever its formulas, checked for each row of the routine table
 // (tests/support/routines.h) on each of its point sets: nothing is written for n < 1 nor beyond
 // the n-th element; an element's result does not depend on its neighbours, on n, or on where it
-// falls in a SIMD block; and every SIMD path compiled in agrees with the scalar path.
+// falls in a SIMD block; a NaN result is the element's first NaN input, else the quiet NaN; and
+// every SIMD path compiled in agrees with the scalar path.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -38,6 +39,13 @@ TEST_P(Elementwise, ElementsAreIndependentBitForBit) {
     for (const routines::Case& c : GetParam().cases()) {
         SCOPED_TRACE(c.what);
         checks::expect_elements_independent(c.routine, c.in, c.nout);
+    }
+}
+
+TEST_P(Elementwise, NanResultsAreTheFirstNanInput) {
+    for (const routines::Case& c : GetParam().cases()) {
+        SCOPED_TRACE(c.what);
+        checks::expect_nan_rule(c.routine, c.in, c.nout);
     }
 }
 

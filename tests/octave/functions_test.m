@@ -1,8 +1,8 @@
 function functions_test()
   % What every function does alike, over the table of functions (binding_cases): its published
   % examples (tests/data/examples.txt) under every direction value, the shapes of its results,
-  % nargout 0, 1 and all, and its refused calls (tests/data/refused.txt). Each function's own
-  % checks are in its <function>_test.m.
+  % nargout 0, 1 and all, its refused calls (tests/data/refused.txt) and missing values (NA).
+  % Each function's own checks are in its <function>_test.m.
   cases = binding_cases();
   names = cases(:, 1);
   for c = 1:rows(cases)
@@ -12,6 +12,7 @@ function functions_test()
       shapes(name, A, K, params, hasdir, around);
       results_asked_for(name, A, K, params, hasdir, around);
       refused_calls(name, A, params, hasdir, around);
+      missing_values(name, A, K, params, hasdir, around);
     catch err
       error('functions_test:failed', '%s: %s', name, err.message);
     end
@@ -69,6 +70,24 @@ function X = points(A, around, R, C)
         X{j} = v;
       otherwise
         X{j} = v(:);
+    end
+  end
+end
+
+% Octave's NA (a missing value) in any coordinate argument comes out as NA wherever that
+% element's result is NaN, in both directions.
+function missing_values(name, A, K, params, hasdir, around)
+  X = points(A, around, 1, 3);
+  for dir = [1, 0](1:1 + hasdir)
+    for j = 1:A
+      Y = X;
+      Y{j}(2) = NA;
+      out = cell(1, K);
+      [out{:}] = feval(name, with_flag([Y, params], hasdir, dir){:});
+      got = cellfun(@(r) r(2), out);
+      assert(any(isnan(got)), 'NA in argument %d gives no NaN', j);
+      assert(all(isna(got(isnan(got)))), 'NA in argument %d comes out as another NaN: %s', j, ...
+             strjoin(cellstr(num2hex(got)), ' '));
     end
   end
 end

@@ -66,6 +66,77 @@ inline void expect_elements_independent(const Routine& routine, const Columns& i
     geomex::unforce_isa();
 }
 
+inline std::uint64_t bits_of(double x) {
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+inline double from_bits(std::uint64_t b) {
+    double x;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+}
+
+// Which NaN a NaN result is, on every path: the element's first NaN input, quieted (its sign and
+// payload kept), else the quiet NaN. Checked on every point of `in` (those whose results the
+// formulas make NaN from numbers), and on each point again with one input, then two, replaced
+// by NaNs of their own payloads: a quiet one (Octave's NA among them), a negative one and a
+// signalling one.
+inline void expect_nan_rule(const Routine& routine, const Columns& in, int nout) {
+    const std::uint64_t quiet_nan = 0x7ff8000000000000;
+    const std::uint64_t payloads[] = {0x7ff840f440000000,   // Octave's NA
+                                      0xfff8000000000123,   // negative, quiet
+                                      0x7ff0000000000456};  // signalling: comes out quieted
+    const std::size_t nin = in.size(), n = in[0].size();
+    // The points as they are, then per input column j and payload p: column j set to p, and
+    // column j set to p with the next column set to NA (the first NaN input is then column j).
+    Columns all = in;
+    std::vector<std::uint64_t> expect(n, quiet_nan);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < nin; ++j) {
+            if (std::isnan(in[j][i])) {
+                expect[i] = bits_of(in[j][i]) | 0x0008000000000000;
+                break;
+            }
+        }
+    }
+    for (std::size_t j = 0; j < nin; ++j) {
+        for (std::uint64_t p : payloads) {
+            for (bool second : {false, true}) {
+                if (second && j + 1 == nin) continue;
+                for (std::size_t i = 0; i < n; ++i) {
+                    for (std::size_t c = 0; c < nin; ++c) {
+                        double v = in[c][i];
+                        if (c == j) v = from_bits(p);
+                        if (second && c == j + 1) v = from_bits(payloads[0]);
+                        all[c].push_back(v);
+                    }
+                    // Inputs before column j are left as they are and may be NaN themselves.
+                    std::uint64_t first = p | 0x0008000000000000;
+                    for (std::size_t c = 0; c < j; ++c)
+                        if (std::isnan(in[c][i])) {
+                            first = bits_of(in[c][i]) | 0x0008000000000000;
+                            break;
+                        }
+                    expect.push_back(first);
+                }
+            }
+        }
+    }
+    const auto total = static_cast<std::int32_t>(all[0].size());
+    for (geomex::Isa isa : isas()) {
+        geomex::force_isa(isa);
+        SCOPED_TRACE(geomex::isa_name(isa));
+        const Columns r = run(routine, all, nout, total);
+        for (int k = 0; k < nout; ++k)
+            for (std::int32_t i = 0; i < total; ++i)
+                if (std::isnan(r[k][i])) {
+                    ASSERT_EQ(bits_of(r[k][i]), expect[i]) << "result " << k << " element " << i;
+                }
+    }
+    geomex::unforce_isa();
+}
+
 // Every SIMD path agrees with the scalar path to `rel` relative (or `abs` absolute) error, and
 // where the scalar path gives NaN so does every other.
 inline void expect_isas_agree(const Routine& routine, const Columns& in, int nout, double rel,
