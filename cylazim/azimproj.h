@@ -113,9 +113,10 @@ struct AzimProjInverse {
 
     Eccentricity ecc;
     double e2, one_minus_e2;
-    double kappa, c;
+    double kappa;
     double lon0, Lambda0;
-    double chi0;
+    double sin_a, cos_a;            // of a = pi/4 + chi0/2, ln tan a being chi0's isometric latitude
+    double half_log_c;              // ln(c) / 2
     double g, h;                    // 2 R k0 tan(pi/4 - chi0/2); 4 R k0 tan chi0 + g
     double two_R_k0;
     double fe, fn;
@@ -133,12 +134,18 @@ struct AzimProjInverse {
         const V q2 = dE / (g - dN);
         const V theta1 = atan(select(on_central_line && isnan(q1), V(0.0), q1));
         const V theta2 = atan(select(on_central_line && isnan(q2), V(0.0), q2)) - theta1;
-        const V chi = chi0 + 2.0 * atan((dN - dE * tan(theta2 / 2.0)) / two_R_k0);
         const V Lambda = theta2 + 2.0 * theta1 + Lambda0;
         y[0] = (Lambda - Lambda0) / kappa + lon0;
 
-        const V sin_chi = sin(chi);
-        const V psi = 0.5 * log((1.0 + sin_chi) / (c * (1.0 - sin_chi))) / kappa;
+        // The sphere's latitude as w = tan((chi - chi0)/2), and its isometric latitude
+        // ln tan(pi/4 + chi/2) = ln tan(a + (chi - chi0)/2) by the tangent's addition formula
+        // over sin a and cos a (a polar origin, where tan a is 0 or infinite, needs no case of
+        // its own). The absolute value makes it 0.5 ln[(1 + sin chi)/(1 - sin chi)] for every
+        // chi, so a point beyond the image of a pole comes back as its mirror image, as through
+        // sin chi; no arctangent of w and no sine of chi are taken.
+        const V w = (dN - dE * tan(theta2 / 2.0)) / two_R_k0;
+        const V psi =
+            (log(abs((sin_a + cos_a * w) / (cos_a - sin_a * w))) - half_log_c) / kappa;
         V phi = 2.0 * atan(exp(psi)) - M_PI / 2;
         for (int step = 0; step < 2; ++step) {
             V s, cos_phi;
@@ -223,10 +230,11 @@ struct AzimProjSphere {
                 .e2 = e2,
                 .one_minus_e2 = 1.0 - e2,
                 .kappa = sphere.kappa,
-                .c = sphere.c,
                 .lon0 = lon0,
                 .Lambda0 = lon0,
-                .chi0 = chi0,
+                .sin_a = std::sin(M_PI / 4 + chi0 / 2.0),
+                .cos_a = std::cos(M_PI / 4 + chi0 / 2.0),
+                .half_log_c = 0.5 * std::log(sphere.c),
                 .g = g,
                 .h = h,
                 .two_R_k0 = 2.0 * R * k0,
