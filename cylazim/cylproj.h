@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "cylazim/power.h"
 #include "gateway/elementwise.h"
 #include "gateway/vmath.h"
 
@@ -108,7 +107,8 @@ struct CylProjInverse {
     static constexpr int nin = 2;   // E, N
     static constexpr int nout = 2;  // lambda, phi
 
-    double a, e2, a_one_minus_e2;   // a, e^2, a (1 - e^2)
+    double e2, one_minus_e2;        // e^2, 1 - e^2
+    double k0_a;                    // k0 a
     double k0, fe, fn, lon0;
     double M0, a_c0;                // meridian arc of the origin latitude; a c0
     double ep2;                     // e'^2
@@ -126,15 +126,18 @@ struct CylProjInverse {
         const V phi1 = mu + f2 * sin_k.s2 + f4 * sin_k.s4 + f6 * sin_k.s6 + f8 * sin_k.s8;
         V s1, c1;
         sincos(phi1, s1, c1);
-        const V tan1 = tan(phi1);
+        const V tan1 = s1 / c1;
         const V W = 1.0 - e2 * s1 * s1;
-        const V nu1 = a / sqrt(W);
-        const V rho1 = a_one_minus_e2 / power(W, 1.5);
+        const V sqrt_W = sqrt(W);
+        // nu1 = a / sqrt(W) and rho1 = a (1 - e^2) / W^1.5, so nu1 / rho1 = W / (1 - e^2): the
+        // radii enter the latitude only through their ratio, and E only through D = (E - fe)
+        // sqrt(W) / (k0 a).
+        const V nu1_over_rho1 = W / one_minus_e2;
         const V T1 = tan1 * tan1;
         const V C1 = ep2 * c1 * c1;
-        const V D = (E - fe) / (k0 * nu1);
+        const V D = (E - fe) * sqrt_W / k0_a;
         const V D2 = D * D, D3 = D2 * D, D4 = D3 * D, D5 = D4 * D, D6 = D5 * D;
-        y[1] = phi1 - nu1 * tan1 / rho1 *
+        y[1] = phi1 - nu1_over_rho1 * tan1 *
                           (D2 / 2.0 -
                            (5.0 + 3.0 * T1 + 10.0 * C1 - 4.0 * C1 * C1 - ep2_9) * D4 / 24.0 +
                            (61.0 + 90.0 * T1 + 298.0 * C1 + 45.0 * T1 * T1 - ep2_252 -
@@ -191,9 +194,9 @@ struct CylProjSeries {
     }
 
     CylProjInverse inverse(double k0, double fe, double fn, double lon0, double M0) const {
-        return {.a = a,
-                .e2 = e2,
-                .a_one_minus_e2 = a * (1.0 - e2),
+        return {.e2 = e2,
+                .one_minus_e2 = 1.0 - e2,
+                .k0_a = k0 * a,
                 .k0 = k0,
                 .fe = fe,
                 .fn = fn,
