@@ -115,7 +115,7 @@ struct AzimProjInverse {
     double e2, one_minus_e2;
     double kappa;
     double lon0, Lambda0;
-    double sin_a, cos_a;            // of a = pi/4 + chi0/2, ln tan a being chi0's isometric latitude
+    double sin_a, cos_a;            // of a = pi/4 + chi0/2 (ln tan a: chi0's isometric latitude)
     double half_log_c;              // ln(c) / 2
     double g, h;                    // 2 R k0 tan(pi/4 - chi0/2); 4 R k0 tan chi0 + g
     double two_R_k0;

@@ -40,7 +40,7 @@
 %   iterates to a tolerance).
 %   Accuracy (against an exact Transverse Mercator, GeographicLib's TransverseMercatorExact, on
 %   WGS 84 and Airy 1830, k0 = 0.9996; docs/accuracy.md): within 3,900 km of the central meridian
-%   (35 degrees of longitude at the equator, the poles included) 9.3 nm forward and 8.9 nm
+%   (35 degrees of longitude at the equator, the poles included) 9.3 nm forward and 8.5 nm
 %   inverse at worst, a few units in the last place of a northing of 10,000 km; the reference
 %   itself is good to about as much. Further out on the equator the truncated series grows:
 %   21 nm at 35-45 degrees, 11 um at 45-60, 140 m at 60-80 (docs/accuracy.md).

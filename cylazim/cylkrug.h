@@ -15,7 +15,8 @@
 // sqrt(1 + tau'^2)), l = lon - lon0. (3) Krueger's series from the conformal sphere to the
 // rectifying one: xi + i eta = zeta + sum_j alpha_j sin(2 j zeta), zeta = xi' + i eta',
 // E = fe + k0 A eta, N = fn + k0 A xi - M0, A the rectifying radius, M0 = k0 A xi(lat0). The
-// inverse runs the beta_j series back and solves (1) for tau by Newton's method.
+// inverse runs the beta_j series back and undoes (1) by the reversed series of the conformal
+// latitude for an Earth-like ellipsoid, by Newton's method on tau otherwise.
 #ifndef GEOMEX_CYLAZIM_CYLKRUG_H
 #define GEOMEX_CYLAZIM_CYLKRUG_H
 
@@ -244,7 +245,8 @@ struct CylKrugForward {
 };
 
 // Easting, northing to longitude, latitude: the beta_j series to the conformal sphere, the
-// inverse Gauss-Schreiber, and tau = tan phi from tau' by Newton's method.
+// inverse Gauss-Schreiber, and phi from the conformal latitude (by series, or tau = tan phi
+// from tau' by Newton's method).
 struct CylKrugInverse {
     static constexpr int nin = 2;   // E, N
     static constexpr int nout = 2;  // lambda, phi

@@ -6,8 +6,9 @@
 // next batch's. Run on a pair, every operation of the body is issued twice over independent
 // data, back to back, so the second fills the first one's wait. Each half is computed by the very
 // operations and functions it would be computed by alone: a pair changes no result bit of a
-// number (which NaN comes out of an operation on two NaNs can depend on the order the compiler
-// gives commutative operands, as between two inlined copies of a body).
+// number. Which NaN comes out of an operation on two NaNs can depend on the order the compiler
+// gives commutative operands, which may differ between the halves; the element loop fixes which
+// NaN a result is (first_nan, gateway/elementwise.h).
 //
 // Every operation and mathematical function a body uses on a batch is defined here for a pair,
 // half by half; the functions are the ones of gateway/vmath.h and gateway/lanes.h.

@@ -10,8 +10,8 @@
 #include <type_traits>
 
 #include "gateway/elementwise.h"
-#include "gateway/simd.h"
 #include "gateway/lanes.h"
+#include "gateway/simd.h"
 #include "gateway/vmath.h"
 
 namespace geomex {
