@@ -79,11 +79,8 @@ void run_scalar(const Body& body, const double* const* in, double* const* out, s
         for (int j = 0; j < Body::nin; ++j) x[j] = in[j][i];
         body(x, y);
         constexpr int G = groups_of<Body>(), gin = Body::nin / G, gout = Body::nout / G;
-        for (int g = 0; g < G; ++g) {
-            const double nan_in = first_nan(x + g * gin, gin);
-            for (int k = g * gout; k < (g + 1) * gout; ++k)
-                out[k][i] = std::isnan(y[k]) ? nan_in : y[k];
-        }
+        for (int k = 0; k < Body::nout; ++k)
+            out[k][i] = std::isnan(y[k]) ? first_nan(x + k / gout * gin, gin) : y[k];
     }
 }
 

@@ -56,14 +56,20 @@ void run_batches(const Body& body, const double* const* in, double* const* out, 
         // Which NaN a NaN result is (first_nan, elementwise.h): the lanes of the two halves of a
         // pair are different instructions, and even one copy of a body leaves it to the
         // processor and the compiler's order of operands.
-        constexpr int G = groups_of<Body>(), gin = Body::nin / G, gout = Body::nout / G;
-        for (int g = 0; g < G; ++g) {
-            V nan_in(std::numeric_limits<double>::quiet_NaN());
-            for (int j = (g + 1) * gin - 1; j >= g * gin; --j)
-                nan_in = lanes::select(lanes::isnan(x[j]), x[j] + 0.0, nan_in);
-            for (int k = g * gout; k < (g + 1) * gout; ++k)
-                lanes::select(lanes::isnan(y[k]), nan_in, y[k]).store_unaligned(dst[k]);
+        // A block without a NaN result, the usual one, skips it (which changes no lane).
+        auto any_nan = lanes::isnan(y[0]);
+        for (int k = 1; k < Body::nout; ++k) any_nan = any_nan | lanes::isnan(y[k]);
+        if (lanes::any(any_nan)) {
+            constexpr int G = groups_of<Body>(), gin = Body::nin / G, gout = Body::nout / G;
+            for (int g = 0; g < G; ++g) {
+                V nan_in(std::numeric_limits<double>::quiet_NaN());
+                for (int j = (g + 1) * gin - 1; j >= g * gin; --j)
+                    nan_in = lanes::select(lanes::isnan(x[j]), x[j] + 0.0, nan_in);
+                for (int k = g * gout; k < (g + 1) * gout; ++k)
+                    y[k] = lanes::select(lanes::isnan(y[k]), nan_in, y[k]);
+            }
         }
+        for (int k = 0; k < Body::nout; ++k) y[k].store_unaligned(dst[k]);
 
         if (tail)
             for (int k = 0; k < Body::nout; ++k)
