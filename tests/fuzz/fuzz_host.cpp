@@ -342,17 +342,17 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // One random call.
 
-struct ArgSpec {
+struct ArgShape {
     std::int32_t rows = 0, cols = 0;
     bool storage = true;   // false: a shape too large to hold, for calls that must be refused
     int same_as = -1;      // the same handle as an earlier argument
 };
 
-struct CallSpec {
+struct CallPlan {
     int nrhs = 0;
     int nlhs = 0;
     ErrorMode mode = ErrorMode::returns;
-    std::vector<ArgSpec> args;  // max(nrhs, 0) of them
+    std::vector<ArgShape> args;  // max(nrhs, 0) of them
     double special = 0;         // share of awkward values in the data
     bool grid = false;          // coordinates in metres rather than radians
 };
@@ -381,8 +381,8 @@ void shape_of(Rng& r, std::int64_t count, std::int32_t& rows, std::int32_t& cols
     cols = static_cast<std::int32_t>(count / d);
 }
 
-CallSpec make_call(const Function& f, Rng& r) {
-    CallSpec c;
+CallPlan make_call(const Function& f, Rng& r) {
+    CallPlan c;
     const int P = f.P(), K = f.K, A = f.A;
     c.nrhs = r.chance(0.15) ? static_cast<int>(r.between(-1, P + 3)) : static_cast<int>(r.between(P, P + 3));
     c.nlhs = r.chance(0.15) ? static_cast<int>(r.between(-1, K + 2)) : static_cast<int>(r.between(-1, K));
@@ -393,7 +393,7 @@ CallSpec make_call(const Function& f, Rng& r) {
 
     // The first argument: empty (up to the largest dimension), small, medium, up to 10^6
     // elements, or more than 2^31 - 1 (shape only).
-    ArgSpec first;
+    ArgShape first;
     std::int64_t n = 0;
     const double kind = r.uniform();
     if (kind < 0.12) {
@@ -421,7 +421,7 @@ CallSpec make_call(const Function& f, Rng& r) {
     const bool bad_sizes = r.chance(0.25);
     const int given = std::max(c.nrhs, 0);
     for (int j = 0; j < given; ++j) {
-        ArgSpec a;
+        ArgShape a;
         if (j == 0) {
             a = first;
         } else if (j < A) {
@@ -455,11 +455,11 @@ CallSpec make_call(const Function& f, Rng& r) {
     return c;
 }
 
-void describe(const Function& f, const CallSpec& c) {
+void describe(const Function& f, const CallPlan& c) {
     std::printf("  %s: nrhs %d, nlhs %d, error call %s, awkward share %g, %s coordinates\n", f.name, c.nrhs,
                 c.nlhs, mode_name(c.mode), c.special, c.grid ? "grid" : "angle");
     for (std::size_t j = 0; j < c.args.size(); ++j) {
-        const ArgSpec& a = c.args[j];
+        const ArgShape& a = c.args[j];
         std::printf("    argument %zu (%s): ", j + 1, j < f.args.size() ? f.args[j] : "extra");
         if (a.same_as >= 0) std::printf("the handle of argument %d\n", a.same_as + 1);
         else std::printf("%" PRId32 "x%" PRId32 "%s\n", a.rows, a.cols, a.storage ? "" : " (shape only)");
@@ -475,7 +475,7 @@ struct Expected {
     std::vector<int> culprits;         // for short/empty/toolarge: an argument named in the message
 };
 
-Expected expect(const Function& f, const CallSpec& c, const std::vector<std::int64_t>& counts) {
+Expected expect(const Function& f, const CallPlan& c, const std::vector<std::int64_t>& counts) {
     Expected e;
     const int P = f.P();
     if (c.nrhs < P) e.reasons.push_back("nargin");
@@ -507,20 +507,20 @@ Expected expect(const Function& f, const CallSpec& c, const std::vector<std::int
 int table_disagreements(const Function& f) {
     int disagreements = 0;
     for (const test_data::Refusal& row : test_data::refused(f.name, "standin")) {
-        CallSpec c;
+        CallPlan c;
         c.nrhs = row.nargin < 0 ? f.P() : row.nargin;
         c.nlhs = row.nargout;
-        c.args.assign(static_cast<std::size_t>(c.nrhs), ArgSpec{1, 1});
+        c.args.assign(static_cast<std::size_t>(c.nrhs), ArgShape{1, 1});
         bool makeable = row.classes.empty();
         for (const auto& sz : row.sizes) {
             makeable = makeable && sz.argument >= 1 && sz.argument <= c.nrhs && sz.dims.size() == 2;
             if (!makeable) break;
-            ArgSpec& a = c.args[static_cast<std::size_t>(sz.argument - 1)];
+            ArgShape& a = c.args[static_cast<std::size_t>(sz.argument - 1)];
             a.rows = static_cast<std::int32_t>(sz.dims[0]);
             a.cols = static_cast<std::int32_t>(sz.dims[1]);
         }
         std::vector<std::int64_t> counts;
-        for (const ArgSpec& a : c.args) counts.push_back(std::int64_t{a.rows} * a.cols);
+        for (const ArgShape& a : c.args) counts.push_back(std::int64_t{a.rows} * a.cols);
         const std::string reason = row.identifier.substr(row.identifier.rfind(':') + 1);
         const Expected e = makeable ? expect(f, c, counts) : Expected{};
         if (!e.refused || std::find(e.reasons.begin(), e.reasons.end(), reason) == e.reasons.end()) {
@@ -603,7 +603,7 @@ bool run_call(const Function& f, Entry entry, std::uint64_t seed, std::uint64_t 
     {
         std::string report;
         Rng r{call_seed(seed, f.name, index)};
-        const CallSpec c = make_call(f, r);
+        const CallPlan c = make_call(f, r);
         if (verbose) describe(f, c);
 
         // The argument matrices, their data, and a copy to check that nothing changes them.
@@ -611,7 +611,7 @@ bool run_call(const Function& f, Entry entry, std::uint64_t seed, std::uint64_t 
         std::vector<mxArray_tag*> handles;
         std::vector<std::int64_t> counts;
         for (std::size_t j = 0; j < c.args.size(); ++j) {
-            const ArgSpec& a = c.args[j];
+            const ArgShape& a = c.args[j];
             if (a.same_as >= 0) {
                 handles.push_back(handles[static_cast<std::size_t>(a.same_as)]);
                 counts.push_back(counts[static_cast<std::size_t>(a.same_as)]);

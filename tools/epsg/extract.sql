@@ -12,10 +12,13 @@ INSERT INTO ours_datum VALUES (9603), (9606), (9607), (9636), (1063);
 
 -- The area of use of an object: of several, the largest (by its span in latitude and longitude,
 -- a box across the antimeridian having east < west). EPSG's one abbreviated area name, that of
--- the Angolan offshore blocks with WGC's speculative seismic survey, is written out in full.
+-- the Angolan offshore blocks with WGC's speculative seismic survey (extent EPSG:2320), is
+-- written out in full.
 CREATE TEMP VIEW area_all AS
   SELECT u.object_table_name AS tbl, u.object_code AS code,
-         REPLACE(e.name, ' + WGC spec', ' + WGC speculative survey') AS name,
+         CASE WHEN e.auth_name = 'EPSG' AND e.code = 2320
+              THEN 'Angola - offshore blocks 7 8 24 + WGC speculative survey'
+              ELSE e.name END AS name,
          e.south_lat AS s, e.north_lat AS n, e.west_lon AS w, e.east_lon AS e,
          ROW_NUMBER() OVER (PARTITION BY u.object_table_name, u.object_code
            ORDER BY (e.north_lat - e.south_lat) *
