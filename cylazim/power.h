@@ -1,4 +1,4 @@
-// x^y for an exponent that is a constant of the call (B, 1/B, kappa, e, e/2, 1.5 in this
+// x^y for an exponent that is a constant of the call (B, 1/B, kappa, e in this
 // subsystem's projections), with bases that are never negative.
 //
 // On the SIMD path this is exp(y ln x), with the logarithm and the exponential of
@@ -20,14 +20,10 @@ namespace geomex {
 
 inline double power(double x, double y) { return std::pow(x, y); }
 
-template <class A>
-xsimd::batch<double, A> power(const xsimd::batch<double, A>& x, double y) {
+// A batch, or a pair of batches (gateway/batch_pair.h).
+template <class V>
+V power(const V& x, double y) {
     return vmath::exp(y * vmath::log(x));
-}
-
-template <class B>
-vmath::BatchPair<B> power(const vmath::BatchPair<B>& x, double y) {
-    return {power(x.a, y), power(x.b, y)};
 }
 
 }  // namespace geomex
