@@ -43,7 +43,7 @@
 %       % E = 577274.98, N = 69740.49
 %       [lon, lat] = cylgrid(E, N, a, invf, k0, 400000, -100000, 49*pi/180, -2*pi/180, 0);
 %
-%   See also AZIMGRID, SKEWGRID, SKEWGRIDNATURAL.
+%   See also CYLGRIDKRUGER, AZIMGRID, SKEWGRID, SKEWGRIDNATURAL.
 
 %!shared d, p
 %! d = pi/180;
