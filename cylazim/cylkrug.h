@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 #include "gateway/elementwise.h"
 #include "gateway/lanes.h"
@@ -108,13 +109,14 @@ struct ConformalSeries {
     double Q[max_terms];
     double dQ[max_terms];  // dQ/d(s^2): dQ_k = (k + 1) Q_{k+1}, K - 1 of them
 
-    // Q(s2), as E(s2^2) + s2 O(s2^2) over its even and odd coefficients: two Horner chains of
-    // half the length, which the processor overlaps.
-    template <class V>
-    static V evaluate(const double* c, int K, const V& s2) {
+    // Q(s2) over its first `terms` coefficients, as E(s2^2) + s2 O(s2^2) over the even and odd
+    // ones: two Horner chains of half the length, which the processor overlaps. `terms` is an
+    // int, or a length fixed at compile time (earth_terms), which then runs unrolled.
+    template <class V, class Count>
+    static V evaluate(const double* c, Count terms, const V& s2) {
         const V t = s2 * s2;
         V even(0.0), odd(0.0);
-        for (int k = K - 1; k >= 0; --k) {
+        for (int k = terms - 1; k >= 0; --k) {
             if (k % 2)
                 odd = odd * t + c[k];
             else
@@ -123,30 +125,18 @@ struct ConformalSeries {
         return even + s2 * odd;
     }
 
-    // The same sum with a length fixed at compile time, the missing terms zero (which leaves
-    // every rounding as it is): the Earth's K = 9 then runs unrolled.
-    static constexpr int earth_terms = 9;
-    template <class V>
-    static V evaluate_earth(const double* c, const V& s2) {
-        const V t = s2 * s2;
-        V even(0.0), odd(0.0);
-        for (int k = earth_terms - 1; k >= 0; --k) {
-            if (k % 2)
-                odd = odd * t + c[k];
-            else
-                even = even * t + c[k];
-        }
-        return even + s2 * odd;
-    }
+    // The Earth's K = 9 as a length fixed at compile time, for every K up to it: the missing
+    // terms are zero, which leaves every rounding as it is.
+    static constexpr std::integral_constant<int, 9> earth_terms{};
 
     template <class V>
     V operator()(const V& s2) const {
-        return K <= earth_terms ? evaluate_earth(Q, s2) : evaluate(Q, K, s2);
+        return K <= earth_terms ? evaluate(Q, earth_terms, s2) : evaluate(Q, K, s2);
     }
 
     template <class V>
     V derivative(const V& s2) const {
-        return K <= earth_terms ? evaluate_earth(dQ, s2) : evaluate(dQ, K - 1, s2);
+        return K <= earth_terms ? evaluate(dQ, earth_terms, s2) : evaluate(dQ, K - 1, s2);
     }
 };
 
