@@ -159,6 +159,9 @@ function(geomex_module function)
   get_filename_component(subsystem ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set_property(GLOBAL APPEND PROPERTY GEOMEX_MODULE_HELP
     "${function}|${subsystem}|${CMAKE_CURRENT_SOURCE_DIR}/${M_HELP}")
+  # For the registry of functions (cmake/GeomexRegistry.cmake): its routine and its table.
+  set_property(GLOBAL APPEND PROPERTY GEOMEX_FUNCTIONS
+    "${function}|${subsystem}|${M_ROUTINE}|${table}")
 
   # Octave: the oct-file (octave/octfile.cpp) in octave/, beside its help file; the MEX file,
   # what MATLAB's users get, built for Octave in octave-mex/ and tested there too.

@@ -22,4 +22,4 @@ void routine(const geomex::RoutineCall& c) {
 
 }  // namespace
 
-const geomex::Module geomex::this_module = table;
+GEOMEX_MODULE_TABLE(table);

@@ -56,8 +56,27 @@ constexpr int scalar_count(const Module& m) { return m.P - m.A - (m.has_flag ? 1
 //                                    .args = args, .routine = routine};
 //     static_assert(std::size(args) == table.P);
 // whose thunk names the scalars it passes (RoutineCall::scalars<scalar_count(table)>), so that
-// a table whose counts disagree with its names does not compile.
+// a table whose counts disagree with its names does not compile, and ended by
+//     GEOMEX_MODULE_TABLE(table);
 extern const Module this_module;
+
+}  // namespace geomex
+
+// The table's definition: `geomex::this_module` in a module. The build also compiles every
+// table once more into the registry of functions (cmake/GeomexRegistry.cmake), with
+// GEOMEX_REGISTRY_ENTRY naming the function: there it is `geomex::registered::<function>`.
+#if defined(GEOMEX_REGISTRY_ENTRY)
+#  define GEOMEX_MODULE_TABLE(table)                                      \
+      namespace geomex::registered {                                      \
+      extern const ::geomex::Module GEOMEX_REGISTRY_ENTRY;                \
+      const ::geomex::Module GEOMEX_REGISTRY_ENTRY = table;               \
+      }                                                                   \
+      static_assert(true)
+#else
+#  define GEOMEX_MODULE_TABLE(table) const ::geomex::Module geomex::this_module = table
+#endif
+
+namespace geomex {
 
 // The host's error call: identifier and message, both by address (gateway/mexabi.h).
 using ErrorCall = void (*)(const char* const* id, const char* const* message);
