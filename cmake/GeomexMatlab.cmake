@@ -4,7 +4,7 @@
 # -DMatlab_ROOT_DIR=<its folder>. Sets GEOMEX_MATLAB_BUILD.
 #
 # The C MEX API is named, never left to CMake's default: R2017b, the separate-complex API (see
-# docs/architecture.md for why). The oldest release the binding supports is R2015a, the first
+# docs/hosts.md for why). The oldest release the binding supports is R2015a, the first
 # with mxCreateUninitNumericArray; the binding uses nothing newer.
 
 set(GEOMEX_MATLAB_API R2017b CACHE STRING
