@@ -1,4 +1,4 @@
-# MATLAB: the fourteen modules built from the Octave binding's sources (octave/mexhost.cpp)
+# MATLAB: every module built from the Octave binding's sources (octave/mexhost.cpp)
 # through CMake's FindMatlab, wherever MATLAB and a compiler it accepts are (Linux, macOS,
 # Windows with MinGW-w64). A MATLAB that is not found by itself is named with
 # -DMatlab_ROOT_DIR=<its folder>. Sets GEOMEX_MATLAB_BUILD.

@@ -1,7 +1,7 @@
 function geomexdemo(outdir)
   % GEOMEXDEMO  geomex at work: British National Grid references to WGS 84, every projection drawn
   % over its own country, the OSGB 1936 to WGS 84 shift over Great Britain, and the speed of
-  % the fourteen functions against plain vectorised Octave code of the same formulas.
+  % every function against plain vectorised Octave code of the same formulas.
   %
   %   geomexdemo              writes its pictures to build/demo/
   %   geomexdemo(outdir)      writes them to outdir
@@ -295,7 +295,8 @@ function mark_map
 end
 
 % ---------------------------------------------------------------------------------------------
-% 4. Speed: the fourteen functions against plain vectorised Octave code of the same formulas.
+% 4. Speed: every function against plain vectorised Octave code of the same formulas (the list
+% is the demo's own: tests/octave/demo_test.sh checks it against the registered functions).
 
 function t = measure_speed(grids)
   n = 1e6; repeats = 2;
@@ -374,7 +375,7 @@ function file = draw_speed(t, outdir)
   xlabel('ns per point on 10^6 points (log scale); beside each pair: how many times faster geomex is');
   legend('geomex', 'plain vectorised Octave, the same formulas', 'location', 'southoutside', ...
          'orientation', 'horizontal');
-  title('The fourteen functions, measured in this run');
+  title('Every function, measured in this run');
   file = save_picture(fig, outdir, 'speed.png');
 end
 

@@ -5,7 +5,13 @@ function bench_growth(largest)
   % as a Markdown table.
   if nargin < 1, largest = 1e8; end
   sizes = 10 .^ (3:round(log10(largest)));
-  addpath(fullfile(fileparts(mfilename('fullpath')), '..', '..', 'tests', 'octave'));  % binding_cases
+  % Every registered function: binding_cases (tests/octave/) over the build's registry, which
+  % must be on the path (build/registry, as scripts/bench and the Octave tests put it).
+  if isempty(which('geomex_functions'))
+    error('bench_growth:registry', ...
+          'bench_growth: put the build''s registry of functions (build/registry) on the path');
+  end
+  addpath(fullfile(fileparts(mfilename('fullpath')), '..', '..', 'tests', 'octave'));
   cases = binding_cases();
   printf('| call |%s\n', sprintf(' 10^%d |', log10(sizes)));
   printf('|---|%s\n', repmat('---|', 1, numel(sizes)));

@@ -5,7 +5,13 @@ function bench_memory(n, check)
   % a call whose peak exceeds 1.05 times its results fails.
   if nargin < 1, n = 1e7; end
   if nargin < 2, check = false; end
-  addpath(fullfile(fileparts(mfilename('fullpath')), '..', '..', 'tests', 'octave'));  % binding_cases
+  % Every registered function: binding_cases (tests/octave/) over the build's registry, which
+  % must be on the path (build/registry, as scripts/bench and the Octave tests put it).
+  if isempty(which('geomex_functions'))
+    error('bench_memory:registry', ...
+          'bench_memory: put the build''s registry of functions (build/registry) on the path');
+  end
+  addpath(fullfile(fileparts(mfilename('fullpath')), '..', '..', 'tests', 'octave'));
   cases = binding_cases();
   worst = 0;
   printf('%-24s %12s %12s %8s\n', 'call', 'results MB', 'peak MB', 'ratio');

@@ -1,7 +1,9 @@
 function fuzz_chunk(seed, chunk, calls, index)
-  % fuzz_chunk(SEED, CHUNK, CALLS) makes CALLS random calls of the fourteen functions from Octave
-  % code, good and bad, and checks each against the README's rules; it exits with an error when
-  % any call breaks one. fuzz_chunk(SEED, CHUNK, CALLS, I) runs call I alone and shows it.
+  % fuzz_chunk(SEED, CHUNK, CALLS) makes CALLS random calls of the registered functions
+  % (geomex_functions, on the path of every Octave test) from Octave code, good and bad, taking
+  % the functions in turn, and checks each against the README's rules; it exits with an error
+  % when any call breaks one, or when a registered function got no call (CALLS fewer than the
+  % functions). fuzz_chunk(SEED, CHUNK, CALLS, I) runs call I alone and shows it.
   %
   % A call draws its arguments' classes (double, single, every integer class, logical, char,
   % complex, sparse, cell, struct, function handle, N-D, empty of any shape), nargin 0..P+2 and
@@ -29,13 +31,15 @@ function fuzz_chunk(seed, chunk, calls, index)
   if nargin > 3
     first = index; last = index;
   end
-  failures = 0; accepted = 0; refused = struct();
+  failures = 0; accepted = 0; refused = struct(); made = zeros(1, numel(fns));
   if nargin <= 3
     failures = table_calls(fns, complex_rule);
   end
   for i = first:last
     rand('twister', mod(seed * 1000003 + chunk * 7919 + i, 2^32));
-    f = fns{randi(numel(fns))};
+    which_one = mod(i - 1, numel(fns)) + 1;
+    made(which_one)++;
+    f = fns{which_one};
     [args, nout] = draw_call(f);
     [verdict, how] = check_call(f, args, nout, complex_rule);
     if nargin > 3 || ~isempty(verdict)
@@ -45,9 +49,10 @@ function fuzz_chunk(seed, chunk, calls, index)
     end
     if ~isempty(verdict)
       failures++;
-      printf('replay: %soctave-cli --path %s --path %s --eval "fuzz_chunk(%d, %d, %d, %d)"\n', ...
+      printf('replay: %soctave-cli --path %s --path %s --path %s --eval "fuzz_chunk(%d, %d, %d, %d)"\n', ...
              ternary(strcmp(complex_rule, 'real'), '', ['GEOMEX_FUZZ_COMPLEX=', complex_rule, ' ']), ...
-             fileparts(which(f.name)), fileparts(mfilename('fullpath')), seed, chunk, calls, i);
+             fileparts(which('geomex_functions')), fileparts(which(f.name)), ...
+             fileparts(mfilename('fullpath')), seed, chunk, calls, i);
     elseif strcmp(how, 'accepted')
       accepted++;
     else
@@ -66,6 +71,11 @@ function fuzz_chunk(seed, chunk, calls, index)
   printf('; %d failures (complex arguments: %s)\n', failures, complex_rule);
   if failures
     error('fuzz:failed', '%d of %d calls broke a rule', failures, calls);
+  end
+  missed = cellfun(@(f) f.name, fns(made == 0), 'UniformOutput', false);
+  if ! isempty(missed)
+    error('fuzz:coverage', '%d calls made none of %s: at least %d are needed to call every registered function', ...
+          calls, strjoin(missed, ', '), numel(fns));
   end
 end
 
@@ -95,16 +105,10 @@ function failures = table_calls(fns, complex_rule)
 end
 
 function t = functions_table()
-  % name, argument count P, coordinate arguments A, results K, as the README gives them.
-  t = {s('geodtocart', 5, 3, 3), s('carttogeod', 5, 3, 3), s('datumshift', 6, 3, 3), ...
-       s('datumsimilarity', 10, 3, 3), s('datumpivot', 13, 3, 3), s('cylgrid', 10, 2, 2), ...
-       s('azimgrid', 10, 2, 2), s('skewgrid', 12, 2, 2), s('skewgridnatural', 12, 2, 2), ...
-       s('apexgrid', 10, 2, 2), s('apexgridsecant', 11, 2, 2), s('apexgridtilted', 11, 2, 2), ...
-       s('apexgridmirror', 10, 2, 2), s('cylgridkruger', 10, 2, 2)};
-end
-
-function f = s(name, P, A, K)
-  f = struct('name', name, 'P', P, 'A', A, 'K', K);
+  % Each registered function: name, argument count P, coordinate arguments A, results K, as its
+  % module table declares them.
+  t = arrayfun(@(f) struct('name', f.name, 'P', numel(f.args), 'A', f.A, 'K', f.K), ...
+               geomex_functions(), 'UniformOutput', false);
 end
 
 function r = ternary(c, a, b)

@@ -8,7 +8,19 @@
 # installed modules are then run by the Octave tests (tests/CMakeLists.txt).
 #
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -DXSIMD_INCLUDE_DIR=... -DOCTAVE_MEX_H=...
-#         -DOCTAVE_LIBRARY=... -DNM=... [-DAPI=R2018a] -P check_matlab_build.cmake
+#         -DOCTAVE_LIBRARY=... -DNM=... -DREGISTRY=<build>/registry/functions.cmake [-DAPI=R2018a]
+#         -P check_matlab_build.cmake
+#
+# REGISTRY, the registry of functions of the build that runs this check, names the modules and
+# help texts cmake --install must put in, and no others.
+
+if(NOT EXISTS "${REGISTRY}")
+  message(FATAL_ERROR "no registry of functions: REGISTRY is '${REGISTRY}'")
+endif()
+include(${REGISTRY})
+if(NOT GEOMEX_REGISTERED_FUNCTIONS)
+  message(FATAL_ERROR "${REGISTRY} registers no function")
+endif()
 
 set(version 9.14)  # R2023a: every option of matlab_add_mex for a current release applies
 set(api R2017b)  # the build's default
@@ -88,13 +100,17 @@ if(NOT exports STREQUAL expected)
 endif()
 
 run("install" ${CMAKE_COMMAND} --install ${build})
-foreach(function geodtocart carttogeod datumshift datumsimilarity datumpivot cylgrid azimgrid
-                 skewgrid skewgridnatural apexgrid apexgridsecant apexgridtilted apexgridmirror
-                 cylgridkruger)
+foreach(function IN LISTS GEOMEX_REGISTERED_FUNCTIONS)
   foreach(file ${function}.mex ${function}.m)
     if(NOT EXISTS ${prefix}/share/geomex/matlab/${file})
       message(FATAL_ERROR "cmake --install did not install share/geomex/matlab/${file}")
     endif()
   endforeach()
 endforeach()
+file(GLOB installed RELATIVE ${prefix}/share/geomex/matlab ${prefix}/share/geomex/matlab/*.mex)
+list(TRANSFORM installed REPLACE "\\.mex$" "")
+list(REMOVE_ITEM installed ${GEOMEX_REGISTERED_FUNCTIONS})
+if(installed)
+  message(FATAL_ERROR "cmake --install installed modules of functions not registered: ${installed}")
+endif()
 message(STATUS "the MATLAB build configures, builds, exports and installs as it should")

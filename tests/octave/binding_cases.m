@@ -5,15 +5,26 @@ function c = binding_cases()
   % whether a direction flag follows, and the centre and spread of plausible coordinates
   % (forward direction). The parameters and the centre of a projection are its published
   % example's (tests/data/examples.txt: the forward one, or the one of a function without a
-  % direction); a registered function without one stops the test that asks.
+  % direction). The tables and the registry must agree, or the test that asks stops: a
+  % registered function without a forward example or without a refused call Octave can make
+  % (tests/data/refused.txt), or a row of either table for a function that is not registered.
   d = pi / 180;
   f = geomex_functions();
+  names = {f.name};
+  unregistered = setdiff(unique([{test_table('examples').function}, {test_table('refused').function}]), names);
+  if ! isempty(unregistered)
+    error('binding_cases:unregistered', 'examples.txt or refused.txt has rows for %s, which is not registered', ...
+          strjoin(unregistered, ', '));
+  end
   c = cell(numel(f), 6);
   for k = 1:numel(f)
     ex = test_table('examples', f(k).name);
     ex = ex(ismember({ex.direction}, {'forward', '-'}));
     if isempty(ex)
       error('binding_cases:example', '%s is registered but has no forward example in examples.txt', f(k).name);
+    end
+    if isempty(test_table('refused', f(k).name))
+      error('binding_cases:refused', '%s is registered but has no refused call in refused.txt', f(k).name);
     end
     switch f(k).args{1}
       case 'lat'                    % geodetic latitude, longitude, height: the whole globe

@@ -2,11 +2,12 @@
 # Runs the demo headless (octave-cli, no display) and checks what it leaves: exit status 0, the
 # three pictures, each a PNG of real size, the British National Grid table within the published
 # values to its printed precision, the grid step on Ordnance Survey's worked example, the speed
-# table of the fourteen functions, and where each picture is.
+# table with a row for every registered function (REGISTRY_DIR/functions.txt, written by the
+# build; the demo itself keeps its own list) and none for another, and where each picture is.
 #
-#   demo_test.sh OCTAVE MODULE_DIR SOURCE_DIR OUT_DIR
+#   demo_test.sh OCTAVE MODULE_DIR SOURCE_DIR OUT_DIR REGISTRY_DIR
 set -uo pipefail
-octave=$1 modules=$2 source=$3 out=$4
+octave=$1 modules=$2 source=$3 out=$4 registry=$5
 rm -rf "$out"
 log=$(env -u DISPLAY -u WAYLAND_DISPLAY "$octave" --no-gui --no-window-system --norc --quiet \
         --path "$modules" --path "$source/octave" --eval "geomexdemo('$out'); exit(0)" 2>&1)
@@ -56,11 +57,14 @@ paste <(tr "°'\"" '   ' <<<"$published") <(tr "°'\"" '   ' <<<"$ours") | awk '
       print "FAILED: the grid step is more than 0.0001\" from the worked example: " $0; bad = 1 } }
   END { exit bad }' || failed=1
 
-# The speed table: every function with two timings and their ratio.
-for f in geodtocart carttogeod datumshift datumsimilarity datumpivot cylgrid azimgrid skewgrid \
-         skewgridnatural apexgrid apexgridsecant apexgridtilted apexgridmirror cylgridkruger; do
-  grep -qE "^$f +[0-9.]+ +[0-9.]+ +[0-9.]+x$" <<<"$log" || fail "no speed row for $f"
-done
+# The speed table: every registered function with two timings and their ratio, once, and no
+# other function.
+registered=$(cut -d' ' -f1 "$registry/functions.txt" | sort)
+[ -n "$registered" ] || fail "no registered functions in $registry/functions.txt"
+timed=$(grep -E '^[a-z]+ +[0-9.]+ +[0-9.]+ +[0-9.]+x$' <<<"$log" | cut -d' ' -f1 | sort)
+for f in $(comm -23 <(echo "$registered") <(echo "$timed")); do fail "no speed row for $f"; done
+for f in $(comm -13 <(echo "$registered") <(echo "$timed" | uniq)); do fail "a speed row for $f, which is not registered"; done
+for f in $(uniq -d <<<"$timed"); do fail "more than one speed row for $f"; done
 
 [ $failed -eq 0 ] && echo "demo_test: passed"
 exit $failed

@@ -2,9 +2,9 @@ function functions_test()
   % What every function does alike, over the table of functions (binding_cases): its published
   % examples (tests/data/examples.txt) under every direction value, the shapes of its results,
   % nargout 0, 1 and all, its refused calls (tests/data/refused.txt) and missing values (NA).
-  % Each function's own checks are in its <function>_test.m.
+  % Each function's own checks are in its <function>_test.m. binding_cases stops the test when a
+  % registered function has no rows in those tables, or a row names a function not registered.
   cases = binding_cases();
-  names = cases(:, 1);
   for c = 1:rows(cases)
     [name, A, K, params, hasdir, around] = cases{c, :};
     try
@@ -17,11 +17,6 @@ function functions_test()
       error('functions_test:failed', '%s: %s', name, err.message);
     end
   end
-  % Every function in the tables is one of the functions.
-  ex = test_table('examples');
-  ref = test_table('refused');
-  unknown = setdiff(unique([{ex.function}, {ref.function}]), names);
-  assert(isempty(unknown), 'functions_test: rows for unknown functions: %s', strjoin(unknown, ' '));
 end
 
 % The published examples: a projection forward under the direction values 1 and 1.5, which

@@ -1,6 +1,7 @@
 function pkg_install_test (tarball, work, crs)
   % geomex as a user gets it: the package installed with pkg (into WORK, never the user's own
-  % package folders), loaded, each function's own tests, its help and the overview, the module
+  % package folders), loaded, its oct-files exactly the registered functions (geomex_functions,
+  % from the build's registry), each function's own tests, its help and the overview, the module
   % found by `which`, a refused call, the demo of one function, the CRS layer where CRS is true;
   % then uninstalled.
   % Exits 0 when every check passes.
@@ -8,9 +9,14 @@ function pkg_install_test (tarball, work, crs)
     isolate (work);
     pkg ("install", "-local", tarball);
     pkg load geomex
-    functions = {"geodtocart", "carttogeod", "datumshift", "datumsimilarity", "datumpivot", ...
-                 "apexgrid", "apexgridsecant", "apexgridtilted", "apexgridmirror", ...
-                 "cylgrid", "azimgrid", "skewgrid", "skewgridnatural", "cylgridkruger"};
+    functions = {geomex_functions().name};
+    [~, installed] = cellfun (@fileparts, glob (fullfile (fileparts (which (functions{1})), "*.oct")), ...
+                              "UniformOutput", false);
+    missing = setdiff (functions, installed);
+    extra = setdiff (installed, functions);
+    assert (isempty (missing) && isempty (extra), ...
+            "the package's oct-files: not installed %s; not registered %s", ...
+            strjoin (missing, " "), strjoin (extra, " "));
 
     % Each function is its oct-file, with its help text, tests and demo beside it.
     overview = evalc ("help geomex");

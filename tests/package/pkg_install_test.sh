@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # The Octave package end to end, as a user gets it:
-#   pkg_install_test.sh <octave> <source tree> <build>/octave <scratch folder>
+#   pkg_install_test.sh <octave> <source tree> <build>/octave <scratch folder> <build>/registry
+# The package is built from the tree alone; the registry of functions (geomex_functions.m and
+# functions.txt, written by the build) is what its contents and its results are counted against.
 # 1. the tarball made by scripts/package from a clean copy of the tree (its tracked and
 #    unignored files, none of a build folder's state);
 # 2. pkg install where a compiler or the vector library's headers are missing: refused before
 #    compiling, naming the Debian package;
-# 3. pkg install into the scratch folder, pkg load, every function's own tests, help, which, a
-#    refused call, a demo, pkg uninstall (pkg_install_test.m);
-# 4. the package's oct-files give the CMake build's oct-files' bits on every function;
-# 5. cmake --install of the build: the modules beside their help texts and geomex.m.
+# 3. pkg install into the scratch folder, pkg load, its oct-files the registered functions, every
+#    function's own tests, help, which, a refused call, a demo, pkg uninstall (pkg_install_test.m);
+# 4. the package's oct-files give the CMake build's oct-files' bits on every registered function;
+# 5. cmake --install of the build: the registered functions' modules beside their help texts and
+#    geomex.m.
 set -euo pipefail
-octave=$1 source=$2 modules=$3 work=$4
+octave=$1 source=$2 modules=$3 work=$4 registry=$5
 here=$(cd "$(dirname "$0")" && pwd)
+functions=$(cut -d' ' -f1 "$registry/functions.txt")
+[ -n "$functions" ] || { echo "FAILED: no registered functions in $registry/functions.txt"; exit 1; }
+# The Octave steps read the registry and binding_cases (tests/octave/).
+registry_path=(--path "$registry" --path "$source/tests/octave")
 rm -rf "$work" && mkdir -p "$work"
 run_octave() {
   # Octave 7.3 on Debian 12 prints this line at the end of every non-interactive session.
@@ -31,8 +38,9 @@ else
 fi
 tarball=$("$work/tree/scripts/package" "$work/dist")
 tar -tzf "$tarball" > "$work/contents"
-for f in DESCRIPTION INDEX NEWS COPYING inst/geomex.m inst/cylgrid.m src/Makefile src/sources.mk \
-         src/octave/octfile.cpp src/octave/octfile.map src/help/cylgrid/help.h; do
+for f in DESCRIPTION INDEX NEWS COPYING inst/geomex.m src/Makefile src/sources.mk \
+         src/octave/octfile.cpp src/octave/octfile.map \
+         $(for g in $functions; do echo "inst/$g.m src/help/$g/help.h"; done); do
   grep -qx "geomex-[0-9.]*/$f" "$work/contents" || { echo "FAILED: $f is not in $tarball"; exit 1; }
 done
 if grep -q '/build' "$work/contents"; then echo "FAILED: a build folder went into $tarball"; exit 1; fi
@@ -57,20 +65,21 @@ refused "$work/bin/g++-without-headers" libxsimd-dev
 echo "== 3. pkg install, load, test, help, which, demo, uninstall"
 crs=false crs_path=()
 if [ -d "$source/crs" ]; then crs=true crs_path=(--path "$source/crs"); fi
-run_octave --path "$here" --eval "pkg_install_test ('$tarball', '$work', $crs)"
+run_octave --path "$here" "${registry_path[@]}" --eval "pkg_install_test ('$tarball', '$work', $crs)"
 
 echo "== 4. the package's oct-files and the build's give the same bits"
-run_octave --path "$here" --path "$modules" "${crs_path[@]}" --eval "
-  for f = {'geodtocart', 'carttogeod', 'datumshift', 'datumsimilarity', 'datumpivot', 'apexgrid', ...
-           'apexgridsecant', 'apexgridtilted', 'apexgridmirror', 'cylgrid', 'azimgrid', 'skewgrid', ...
-           'skewgridnatural', 'cylgridkruger'}
+run_octave --path "$here" "${registry_path[@]}" --path "$modules" "${crs_path[@]}" --eval "
+  registered = {geomex_functions().name};
+  for f = registered
     assert (strcmp (which (f{1}), fullfile ('$modules', [f{1} '.oct'])), 'which %s: %s', f{1}, which (f{1}));
   end
   package_results ('$work/build.bin');
   p = load ('$work/package.bin'); b = load ('$work/build.bin');
   bits = @(c) cellfun (@(x) typecast (x(:), 'uint64'), c, 'UniformOutput', false);
   names = fieldnames (b.r);
-  assert (numel (names), 14 + $crs);
+  expected = [registered, repmat({'geomextransform'}, 1, $crs)];
+  assert (isequal (sort (names), sort (expected(:))), 'the build''s results are of %s, not of %s', ...
+          strjoin (names', ' '), strjoin (expected, ' '));
   assert (isequal (sort (names), sort (fieldnames (p.r))));
   for k = 1:numel (names)
     if (! isequal (bits (p.r.(names{k})), bits (b.r.(names{k}))))
@@ -83,6 +92,15 @@ run_octave --path "$here" --path "$modules" "${crs_path[@]}" --eval "
 echo "== 5. cmake --install of the build"
 build=$(dirname "$modules")
 cmake --install "$build" --prefix "$work/install" >/dev/null
+installed=$(cd "$work/install/share/geomex" && ls *.oct | sed 's/\.oct$//' | sort)
+if [ "$installed" != "$(sort <<<"$functions")" ]; then
+  echo "FAILED: cmake --install put in other modules than the registered functions:"
+  diff <(sort <<<"$functions") <(echo "$installed") || true
+  exit 1
+fi
+for g in $functions; do
+  [ -f "$work/install/share/geomex/$g.m" ] || { echo "FAILED: cmake --install left out $g.m"; exit 1; }
+done
 run_octave --path "$work/install/share/geomex" --eval "
   assert (strcmp (which ('skewgrid'), '$work/install/share/geomex/skewgrid.oct'));
   assert (! isempty (strfind (evalc ('help skewgrid'), 'Hotine')));
