@@ -46,7 +46,9 @@ function list = geomex_methods(file)
     m.centre = find(strcmp(m.parameternames, f{5}));
     if strcmp(m.kind, 'conversion') && numel(m.centre) ~= 1, bad('the centre is not one parameter'); end
     m.easting = f{6};
+    if ~any(strcmp(m.easting, {'', 'east', 'west'})), bad(['easting ' m.easting]); end
     m.rotation = f{7};
+    if ~any(strcmp(m.rotation, {'', 'position vector', 'coordinate frame'})), bad(['rotation ' m.rotation]); end
     list(end + 1) = m;
   end
   if numel(unique([list.code])) ~= numel(list)
