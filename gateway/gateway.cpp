@@ -115,14 +115,9 @@ bool marshal(const Module& m, std::int32_t nlhs, mxArray** plhs, mxArray* const*
     return true;
 }
 
-// The message of a refused call, kept outside any object of ours so that a host that unwinds
-// from its error call leaves nothing behind.
-char failed_id[128];
-char failed_message[512];
-
-void keep(const Failure& f) {
-    std::snprintf(failed_id, sizeof failed_id, "%s", f.id.c_str());
-    std::snprintf(failed_message, sizeof failed_message, "%s", f.message.c_str());
+void keep(const Failure& f, Refusal& r) {
+    std::snprintf(r.id, sizeof r.id, "%s", f.id.c_str());
+    std::snprintf(r.message, sizeof r.message, "%s", f.message.c_str());
 }
 
 // The host's error call, looked up in the host process at the moment it is needed, so that a
@@ -162,10 +157,9 @@ ErrorCall host_error_call() {
 
 }  // namespace geomex
 
-void geomex::enter(const std::int32_t* nlhs, mxArray** plhs, const std::int32_t* nrhs,
-                   mxArray* const* prhs, ErrorCall error_call) {
+bool geomex::run(const std::int32_t* nlhs, mxArray** plhs, const std::int32_t* nrhs,
+                 mxArray* const* prhs, Refusal& r) {
     const Module& m = this_module;
-    bool ok = false;
     try {
         Failure f;
         if (check_counts(m, *nlhs, *nrhs, f)) {
@@ -174,25 +168,27 @@ void geomex::enter(const std::int32_t* nlhs, mxArray** plhs, const std::int32_t*
             // The sizes of arguments 2 to P, between the first argument's size and the
             // creation of the results.
             const auto size_of = [&](int j) { return elements(&prhs[j - 1]); };
-            ok = check_sizes(m, std::int64_t{rows} * cols, size_of, f) &&
-                 marshal(m, *nlhs, plhs, prhs, rows, cols, f);
+            if (check_sizes(m, std::int64_t{rows} * cols, size_of, f) &&
+                marshal(m, *nlhs, plhs, prhs, rows, cols, f))
+                return true;
         }
-        if (!ok) keep(f);
+        keep(f, r);
     } catch (...) {
         // Only allocation can throw on this path; report it without allocating again.
-        std::snprintf(failed_id, sizeof failed_id, "geomex:%s:nomemory", m.name);
-        std::snprintf(failed_message, sizeof failed_message, "%s: out of memory", m.name);
+        std::snprintf(r.id, sizeof r.id, "geomex:%s:nomemory", m.name);
+        std::snprintf(r.message, sizeof r.message, "%s: out of memory", m.name);
     }
-    if (ok) return;
     // Refused: nothing was created, every slot is as the host gave it.
-    if (!error_call) error_call = host_error_call();
-    if (!error_call) return;
-    const char* id = failed_id;
-    const char* message = failed_message;
-    error_call(&id, &message);
+    return false;
 }
 
 extern "C" void MEXFUNCTION(const int32_t* nlhs, mxArray** plhs, const int32_t* nrhs,
                             mxArray* const* prhs) {
-    geomex::enter(nlhs, plhs, nrhs, prhs, nullptr);
+    geomex::Refusal r;
+    if (geomex::run(nlhs, plhs, nrhs, prhs, r)) return;
+    const geomex::ErrorCall error_call = geomex::host_error_call();
+    if (!error_call) return;
+    const char* id = r.id;
+    const char* message = r.message;
+    error_call(&id, &message);
 }

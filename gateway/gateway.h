@@ -81,11 +81,20 @@ namespace geomex {
 // The host's error call: identifier and message, both by address (gateway/mexabi.h).
 using ErrorCall = void (*)(const char* const* id, const char* const* message);
 
-// The path of MEXFUNCTION with the error call given. MEXFUNCTION itself passes nullptr: the
-// host's error call is then looked up in the host process when a call is refused. A host binding
-// built into the module (octave/mexhost.cpp) passes its own.
-void enter(const std::int32_t* nlhs, struct mxArray_tag** plhs, const std::int32_t* nrhs,
-           struct mxArray_tag* const* prhs, ErrorCall error_call);
+// A refused call's identifier and message, in storage of the call's own (a local of the entry
+// that runs it), so that calls on two threads never see each other's, and fixed in size, so that
+// keeping them allocates nothing and a host that unwinds from its error call leaves nothing behind.
+struct Refusal {
+    char id[128] = {};
+    char message[512] = {};
+};
+
+// The path of one call, MEXFUNCTION's body: true when the call ran; false when it was refused,
+// with `r` filled in and nothing created in the host. MEXFUNCTION then hands `r` to the host's
+// error call, looked up in the host process; a host binding built into the module
+// (octave/mexhost.cpp) raises it in its host's own way.
+bool run(const std::int32_t* nlhs, struct mxArray_tag** plhs, const std::int32_t* nrhs,
+         struct mxArray_tag* const* prhs, Refusal& r);
 
 // The results a call stores: max(1, nlhs) slots, never more than the module's K.
 constexpr int stored_results(const Module& m, std::int32_t nlhs) {

@@ -1,6 +1,7 @@
 // The Octave (and MATLAB) binding: the host's C entry mexFunction forwards to the gateway's
-// entry, and the six matrix operations are implemented over the host's C matrix API. The error
-// call is the binding's own, handed to the gateway directly (geomex::enter).
+// entry, and the six matrix operations are implemented over the host's C matrix API. A refusal
+// comes back from the gateway's entry (geomex::run) in the call's own Refusal and is raised with
+// the host's error call from mexFunction itself.
 //
 // Here the host's C API is at hand, so the checks the six operations cannot express are made
 // before the call is forwarded: every argument read must be a full double matrix with at most
@@ -23,11 +24,6 @@
 #include "mex.h"
 
 namespace {
-
-// The error of the last entry call, raised once MEXFUNCTION has returned.
-bool failed = false;
-char failed_id[128];
-char failed_message[512];
 
 #if MX_HAS_INTERLEAVED_COMPLEX
 // The data addresses handed out for this call's complex arguments, whose real parts the copy in
@@ -60,16 +56,16 @@ const char* class_of(const mxArray* a) {
     std::abort();  // not reached: the host's error call does not return
 }
 
-bool refuse(const std::string& id, const std::string& message) {
-    std::snprintf(failed_id, sizeof failed_id, "%s", id.c_str());
-    std::snprintf(failed_message, sizeof failed_message, "%s", message.c_str());
+bool refuse(const geomex::Failure& f, geomex::Refusal& r) {
+    std::snprintf(r.id, sizeof r.id, "%s", f.id.c_str());
+    std::snprintf(r.message, sizeof r.message, "%s", f.message.c_str());
     return false;
 }
 
 // The checks that need the host's own API (gateway/checks.h, shared with the Octave binding). On
-// a refusal the message is left in failed_id and failed_message, so that no object of ours is
-// alive when the host's error call unwinds.
-bool check_arguments(const geomex::Module& m, int nrhs, const mxArray* prhs[]) {
+// a refusal the message is left in the call's `r`, so that no object of ours is alive when the
+// host's error call unwinds.
+bool check_arguments(const geomex::Module& m, int nrhs, const mxArray* prhs[], geomex::Refusal& r) {
 #if MX_HAS_INTERLEAVED_COMPLEX
     interleaved_count = 0;
 #endif
@@ -79,16 +75,9 @@ bool check_arguments(const geomex::Module& m, int nrhs, const mxArray* prhs[]) {
                                              mxGetM(a), mxGetN(a), mxGetNumberOfElements(a),
                                              static_cast<int>(mxGetNumberOfDimensions(a))};
         geomex::Failure f;
-        if (!geomex::check_host_argument(m, j, described, f)) return refuse(f.id, f.message);
+        if (!geomex::check_host_argument(m, j, described, f)) return refuse(f, r);
     }
     return true;
-}
-
-// The error call handed to the gateway: it keeps the refusal, raised once the gateway returns.
-void keep_refusal(const char* const* id, const char* const* message) {
-    failed = true;
-    std::snprintf(failed_id, sizeof failed_id, "%s", *id);
-    std::snprintf(failed_message, sizeof failed_message, "%s", *message);
 }
 
 }  // namespace
@@ -136,29 +125,30 @@ void MXCOPYREAL8TOPTR700(const double* y, double* const* px, const int32_t* n) {
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     const geomex::Module& m = geomex::this_module;
+    // This call's refusal, raised from here once nothing of ours is left to release.
+    geomex::Refusal r;
     bool ok = false;
     try {
-        ok = check_arguments(m, nrhs, prhs);
+        ok = check_arguments(m, nrhs, prhs, r);
     } catch (...) {
-        std::snprintf(failed_id, sizeof failed_id, "geomex:%s:nomemory", m.name);
-        std::snprintf(failed_message, sizeof failed_message, "out of memory");
+        std::snprintf(r.id, sizeof r.id, "geomex:%s:nomemory", m.name);
+        std::snprintf(r.message, sizeof r.message, "out of memory");
     }
-    if (!ok) raise(failed_id, failed_message);
+    if (!ok) raise(r.id, r.message);
 
     mxArray_tag* slots[geomex::kMaxResults] = {};
     const int32_t nl = nlhs;
     const int32_t nr = nrhs;
-    failed = false;
     // The inputs are only ever read: the module copies from them and never writes.
-    geomex::enter(&nl, slots, &nr, reinterpret_cast<mxArray_tag* const*>(const_cast<mxArray**>(prhs)),
-                  keep_refusal);
+    const bool ran = geomex::run(&nl, slots, &nr,
+                                 reinterpret_cast<mxArray_tag* const*>(const_cast<mxArray**>(prhs)), r);
 
     const int stored = geomex::stored_results(m, nl);
     for (int k = 0; k < geomex::kMaxResults; ++k) {
-        if (!failed && k < stored) plhs[k] = host(slots[k]);
+        if (ran && k < stored) plhs[k] = host(slots[k]);
         else if (slots[k]) mxDestroyArray(host(slots[k]));
     }
-    if (failed) raise(failed_id, failed_message);
+    if (!ran) raise(r.id, r.message);
 }
 
 }  // extern "C"

@@ -4,7 +4,7 @@ function pre_install (desc)
   % compiler's or make's own failure.
   bindir = __octave_config_info__ ("bindir");
   if (! exist (fullfile (bindir, "mkoctfile"), "file"))
-    missing (desc, "mkoctfile, which builds the modules against Octave's headers,", "liboctave-dev");
+    missing (desc, "mkoctfile (the tool that builds the modules against Octave's headers)", "liboctave-dev");
   endif
   [status, ~] = system ("command -v make");
   if (status != 0)

@@ -4,8 +4,14 @@
 // the host's executable), so the refusal arrives here, once, as the module's last operation.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
+
+#if !defined(_WIN32)
+#  include <dlfcn.h>
+#endif
 
 #include "standin/host.h"
 #include "support/standin_call.h"
@@ -20,9 +26,16 @@ namespace {
 int calls = 0;
 std::size_t operations_before = 0;  // operations the module had performed when it called
 std::string seen_id, seen_message;
+// A thread of the two-thread test keeps what its own calls were told.
+thread_local bool on_own_thread = false;
+thread_local std::string thread_message;
 }  // namespace
 
 extern "C" HOST_EXPORT void MXERRMSGIDANDTXT(const char* const* id, const char* const* message) {
+    if (on_own_thread) {
+        thread_message = std::string(*id) + " " + *message;
+        return;
+    }
     ++calls;
     operations_before = standin::log().size();
     seen_id = *id;
@@ -64,5 +77,48 @@ TEST(ErrorCallInTheExecutable, RefusalsArriveThroughIt) {
         EXPECT_EQ(standin::live_matrices(), live);
     }
 }
+
+#if !defined(_WIN32)
+// Two host threads calling one module at once, each with its own refused call: every refusal
+// reaches its own thread with its own identifier and message (a refusal kept in storage shared
+// by the calls would hand one thread the other's). The refusals are made on the counts, before
+// any host operation, so the host needs nothing else to be safe on two threads.
+TEST(ErrorCallInTheExecutable, TwoThreadsGetTheirOwnRefusals) {
+    void* module = dlopen(standin_call::module_path("geodtocart").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    using Entry = void (*)(const std::int32_t*, mxArray**, const std::int32_t*, mxArray* const*);
+    const auto entry = reinterpret_cast<Entry>(dlsym(module, "MEXFUNCTION"));
+    ASSERT_NE(entry, nullptr);
+    struct Refused {
+        std::int32_t nlhs, nrhs;
+        std::string expected;
+    };
+    const Refused kinds[] = {
+        {1, 2, "geomex:geodtocart:nargin geodtocart: expected 5 arguments (lat, lon, h, a, e2), got 2"},
+        {4, 5, "geomex:geodtocart:nargout geodtocart: returns at most 3 results, 4 were requested"},
+    };
+    constexpr int kCalls = 50000;
+    std::atomic<int> wrong{0};
+    std::atomic<int> ready{0};
+    const auto run = [&](const Refused& r) {
+        on_own_thread = true;
+        mxArray* args[8] = {};
+        mxArray* slots[4] = {};
+        ++ready;
+        while (ready < 2) {
+        }
+        for (int i = 0; i < kCalls; ++i) {
+            thread_message.clear();
+            entry(&r.nlhs, slots, &r.nrhs, args);
+            if (thread_message != r.expected) ++wrong;
+        }
+    };
+    std::thread a(run, kinds[0]), b(run, kinds[1]);
+    a.join();
+    b.join();
+    EXPECT_EQ(wrong, 0) << "of " << 2 * kCalls << " refusals";
+    dlclose(module);
+}
+#endif
 
 }  // namespace
