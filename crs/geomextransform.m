@@ -152,30 +152,32 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
 end
 
 function [xout, yout] = project(crs, xin, yin, dir)
-  % The CRS's projection in direction DIR. A Hotine Oblique Mercator whose initial line and grid
-  % both run at right angles to the meridian of the centre (alphac = gammac = 90 degrees, as in
-  % Switzerland and Hungary) is symmetric about that meridian: skewgrid keeps to the half on the
-  % pole side of the fold at the centre meridian (west of a northern centre), so points of the
-  % other half go through their mirror images there (longitude 2 lonc - lon, easting
-  % 2 ec - E).
+  % The CRS's projection in direction DIR. A Hotine Oblique Mercator (variant B) whose initial
+  % line and grid both run at right angles to the meridian of the centre (alphac = gammac = 90
+  % degrees, as in Switzerland and Hungary) is symmetric about that meridian: its function
+  % (skewgrid) keeps to the half on the pole side of the fold at the centre meridian (west of a
+  % northern centre), so points of the other half go through their mirror images there
+  % (longitude 2 lonc - lon, easting 2 ec - E).
   p = crs.parameters;
-  if crs.methodcode == 9815 && p{5} == pi / 2 && p{6} == pi / 2
-    lonc = p{4}; ec = p{8};
-    if dir == 1, far = xin - lonc; else far = xin - ec; end
-    if p{3} < 0, far = -far; end
-    far = far > 0;
-    if dir == 1
-      xin(far) = 2 * lonc - xin(far);
-    else
-      xin(far) = 2 * ec - xin(far);
+  if crs.methodcode == 9815
+    q = cell2struct(p, crs.parameternames, 2);
+    if q.alphac == pi / 2 && q.gammac == pi / 2
+      if dir == 1, far = xin - q.lonc; else far = xin - q.ec; end
+      if q.latc < 0, far = -far; end
+      far = far > 0;
+      if dir == 1
+        xin(far) = 2 * q.lonc - xin(far);
+      else
+        xin(far) = 2 * q.ec - xin(far);
+      end
+      [xout, yout] = feval(crs.function, xin, yin, p{:}, dir);
+      if dir == 1
+        xout(far) = 2 * q.ec - xout(far);
+      else
+        xout(far) = 2 * q.lonc - xout(far);
+      end
+      return;
     end
-    [xout, yout] = skewgrid(xin, yin, p{:}, dir);
-    if dir == 1
-      xout(far) = 2 * ec - xout(far);
-    else
-      xout(far) = 2 * lonc - xout(far);
-    end
-    return;
   end
   [xout, yout] = feval(crs.function, xin, yin, p{:}, dir);
 end
@@ -214,7 +216,8 @@ end
 
 function steps = datum_steps(src, dst, codes)
   % The geocentric steps from SRC's datum to DST's: to WGS 84 and from it, each a struct of the
-  % transformation's function, parameters and direction.
+  % function of the transformation's method, its parameters (with their names and rotation
+  % convention, from the table of methods) and the direction.
   steps = {};
   c = geomexcatalogue();
   wgs84 = c.geographic.datum(c.geographic.code == 4326);
@@ -246,8 +249,11 @@ function steps = datum_steps(src, dst, codes)
     k = find(c.transformation.code == t, 1);
     % Forward when the transformation runs the way this side goes (to WGS 84 for FROM, from it for TO).
     forward = (c.transformation.source(k) == geo) == (side == 1);
-    step.function = c.transformation.function{k};
-    step.parameters = c.transformation.parameters(k, :);
+    m = c.methods(c.methodcodes == c.transformation.method(k));
+    step.function = m.function;
+    step.parameters = c.transformation.parameters(k, 1:numel(m.parameternames));
+    step.parameternames = m.parameternames;
+    step.rotation = m.rotation;
     step.forward = forward;
     steps{end + 1} = step;
   end
@@ -259,33 +265,31 @@ function steps = datum_steps(src, dst, codes)
 end
 
 function [X, Y, Z] = apply(step, X, Y, Z)
+  % A step forward: its function with its parameters. Back: a translation (no rotation) is its
+  % function with the translations negated; a similarity transformation Xt = k R (X - P) + P + T
+  % (P the point the rotations are about, zero where the function takes none; R linearised,
+  % position vector or coordinate frame as the method's function takes them) is solved for X:
+  % X = P + (k R) \ (Xt - P - T).
   p = step.parameters;
-  switch step.function
-    case 'datumshift'
-      if step.forward
-        [X, Y, Z] = datumshift(X, Y, Z, p(1), p(2), p(3));
-      else
-        [X, Y, Z] = datumshift(X, Y, Z, -p(1), -p(2), -p(3));
-      end
-    case 'datumsimilarity'
-      if step.forward
-        q = num2cell(p(1:7));
-        [X, Y, Z] = datumsimilarity(X, Y, Z, q{:});
-      else
-        % Xt = k R X + T with the position vector matrix R: X = (k R) \ (Xt - T).
-        R = [1, -p(6), p(5); p(6), 1, -p(4); -p(5), p(4), 1];
-        [X, Y, Z] = solve((1 + p(7) * 1e-6) * R, X, Y, Z, p(1:3), [0 0 0]);
-      end
-    case 'datumpivot'
-      pivot = p(7:9);
-      if step.forward
-        q = num2cell(p(1:10));
-        [X, Y, Z] = datumpivot(X, Y, Z, q{:});
-      else
-        % Xt = k R (X - P) + P + T with the coordinate frame matrix R: X = P + (k R) \ (Xt - P - T).
-        R = [1, p(6), -p(5); -p(6), 1, p(4); p(5), -p(4), 1];
-        [X, Y, Z] = solve((1 + p(10) * 1e-6) * R, X, Y, Z, p(1:3) + pivot, pivot);
-      end
+  if step.forward
+    q = num2cell(p);
+    [X, Y, Z] = feval(step.function, X, Y, Z, q{:});
+    return;
+  end
+  if isempty(step.rotation)
+    q = num2cell(-p);
+    [X, Y, Z] = feval(step.function, X, Y, Z, q{:});
+    return;
+  end
+  v = cell2struct(num2cell(p), step.parameternames, 2);
+  T = [v.dX, v.dY, v.dZ];
+  R = [1, -v.rZ, v.rY; v.rZ, 1, -v.rX; -v.rY, v.rX, 1];  % position vector
+  if strcmp(step.rotation, 'coordinate frame'), R = R.'; end
+  if isfield(v, 'Xp')
+    pivot = [v.Xp, v.Yp, v.Zp];
+    [X, Y, Z] = solve((1 + v.ds * 1e-6) * R, X, Y, Z, T + pivot, pivot);
+  else
+    [X, Y, Z] = solve((1 + v.ds * 1e-6) * R, X, Y, Z, T, [0 0 0]);
   end
 end
 

@@ -40,6 +40,11 @@ function pkg_install_test (tarball, work, crs)
       w = which ("geomextransform");
       assert (strncmp (w, work, numel (work)), "which geomextransform: %s, not the package's", w);
       assert (! isempty (strfind (overview, "geomextransform")), "help geomex does not list geomextransform");
+      % It runs from the package, with its catalogue and table of methods: Ordnance Survey's
+      % Caister point to WGS 84 (through a datum transformation) as crs_test has it.
+      [lat, lon] = geomextransform (27700, 4326, 651409.903, 313177.270);
+      assert (abs ([lat lon] - [52.657978599 1.716051990]) < 1e-7, ...
+              "geomextransform from the package: %.9f, %.9f", lat, lon);
     end
     text = evalc ("help cylgrid");
     assert (! isempty (strfind (text, "Transverse Mercator")) && ! isempty (strfind (text, "Example")), ...

@@ -3,12 +3,13 @@
 -- values are printed as stored (the dataset's decimal text), units as their EPSG codes and
 -- factors to the SI unit; write_catalogue.m converts them.
 
--- The projection methods geomex provides.
-CREATE TEMP TABLE ours(method INTEGER PRIMARY KEY);
-INSERT INTO ours VALUES (9807), (9801), (9802), (9803), (9826), (9809), (9812), (9815);
--- The datum transformation methods geomex provides.
-CREATE TEMP TABLE ours_datum(method INTEGER PRIMARY KEY);
-INSERT INTO ours_datum VALUES (9603), (9606), (9607), (9636), (1063);
+-- The methods geomex provides, as crs/methods.txt lists them (generate writes their codes and
+-- kinds to methods.tsv): the projection methods (conversion) and the datum transformation
+-- methods (transformation).
+CREATE TEMP TABLE methods(method INTEGER PRIMARY KEY, kind TEXT NOT NULL);
+.import @DIR@/methods.tsv methods
+CREATE TEMP VIEW ours AS SELECT method FROM methods WHERE kind = 'conversion';
+CREATE TEMP VIEW ours_datum AS SELECT method FROM methods WHERE kind = 'transformation';
 
 -- The area of use of an object: of several, the largest (by its span in latitude and longitude,
 -- a box across the antimeridian having east < west). EPSG's one abbreviated area name, that of
@@ -40,6 +41,14 @@ CREATE TEMP TABLE geographic AS
   WHERE g.auth_name = 'EPSG'
     AND (g.code IN (SELECT geodetic_crs_code FROM projected WHERE geodetic_crs_auth_name = 'EPSG')
          OR g.code = '4326');
+
+-- The dataset's name of each of those methods, which write_catalogue.m checks against the table.
+.output @DIR@/method.tsv
+SELECT m.code, m.name FROM coordinate_operation_method m
+WHERE m.auth_name = 'EPSG' AND m.code IN (SELECT method FROM methods)
+UNION ALL
+SELECT m.code, m.name FROM conversion_method m
+WHERE m.auth_name = 'EPSG' AND m.code IN (SELECT method FROM methods);
 
 .output @DIR@/version.tsv
 SELECT key, value FROM metadata WHERE key IN ('EPSG.VERSION', 'EPSG.DATE', 'PROJ_DATA.VERSION');
@@ -105,13 +114,22 @@ JOIN conversion c ON c.auth_name = p.conversion_auth_name AND c.code = p.convers
 WHERE p.auth_name = 'EPSG' AND p.deprecated = 0 AND p.code NOT IN (SELECT code FROM projected)
 ORDER BY CAST(p.code AS INTEGER);
 
--- Transformations between the geographic CRSs and WGS 84, in either direction.
+-- Transformations between the geographic CRSs and WGS 84, in either direction. Their parameters
+-- as those of a conversion: EPSG parameter code, value, unit and its factor, for the
+-- translations (8605-8607), rotations (8608-8610), scale difference (8611) and the point the
+-- rotations are about (8617, 8618, 8667), each of which the dataset keeps in a column of its own.
 .output @DIR@/transformation.tsv
 SELECT h.code, h.name, h.source_crs_code, h.target_crs_code, h.method_code, m.name, h.accuracy,
-       h.tx, h.ty, h.tz, ut.conv_factor,
-       h.rx, h.ry, h.rz, h.rotation_uom_code, ur.conv_factor,
-       h.scale_difference, h.scale_difference_uom_code, us.conv_factor,
-       h.px, h.py, h.pz, up.conv_factor,
+       8605, h.tx, h.translation_uom_code, ut.conv_factor,
+       8606, h.ty, h.translation_uom_code, ut.conv_factor,
+       8607, h.tz, h.translation_uom_code, ut.conv_factor,
+       8608, h.rx, h.rotation_uom_code, ur.conv_factor,
+       8609, h.ry, h.rotation_uom_code, ur.conv_factor,
+       8610, h.rz, h.rotation_uom_code, ur.conv_factor,
+       8611, h.scale_difference, h.scale_difference_uom_code, us.conv_factor,
+       8617, h.px, h.pivot_uom_code, up.conv_factor,
+       8618, h.py, h.pivot_uom_code, up.conv_factor,
+       8667, h.pz, h.pivot_uom_code, up.conv_factor,
        ar.name, ar.s, ar.n, ar.w, ar.e
 FROM helmert_transformation_table h
 JOIN coordinate_operation_method m ON m.auth_name = h.method_auth_name AND m.code = h.method_code

@@ -1,8 +1,8 @@
 function write_catalogue(dir, out, proj_data_version)
-  % Writes the geomex CRS catalogue OUT from the rows tools/epsg/extract.sql left in DIR:
-  % conversion parameters in the call order of the geomex function that projects the CRS, angles
-  % in radians, lengths in the CRS's own unit; transformation parameters as datumshift,
-  % datumsimilarity (position vector) and datumpivot (coordinate frame) take them.
+  % Writes the geomex CRS catalogue OUT from the rows tools/epsg/extract.sql left in DIR: the
+  % parameters of each projected CRS and transformation in the call order of the geomex function
+  % that runs its method, converted as the table of methods (crs/methods.txt) says: angles in
+  % radians, lengths in the CRS's own unit or metres, scale differences in ppm.
   version = read_rows(fullfile(dir, 'version.tsv'));
   meta = containers.Map(version(:, 1), version(:, 2));
   ell = read_rows(fullfile(dir, 'ellipsoid.tsv'));
@@ -10,6 +10,9 @@ function write_catalogue(dir, out, proj_data_version)
   prj = read_rows(fullfile(dir, 'projected.tsv'));
   oth = read_rows(fullfile(dir, 'other.tsv'));
   trf = read_rows(fullfile(dir, 'transformation.tsv'));
+  methods = geomex_methods();
+  check_names(methods, read_rows(fullfile(dir, 'method.tsv')));
+  method = @(code) methods([methods.code] == str2double(code));
 
   f = fopen(out, 'w');
   if f < 0, error('write_catalogue: cannot write %s', out); end
@@ -48,7 +51,7 @@ function write_catalogue(dir, out, proj_data_version)
   % The transformations of each geographic CRS: code, accuracy (Inf when unknown), area.
   tcode = str2double(trf(:, 1)); tsource = str2double(trf(:, 3)); ttarget = str2double(trf(:, 4));
   taccuracy = str2double(trf(:, 7)); taccuracy(isnan(taccuracy)) = Inf;
-  tbox = str2double(trf(:, 25:28));
+  tbox = str2double(trf(:, 49:52));
   wgs84_datum = geo{strcmp(geo(:, 1), '4326'), 3};
   default = @(code, datum, box) default_transformation(code, datum, box, wgs84_datum, ...
                                                        tcode, tsource, ttarget, taccuracy, tbox);
@@ -67,70 +70,40 @@ function write_catalogue(dir, out, proj_data_version)
   geocode = cellfun(@str2double, geo(:, 1));
   geoell = cellfun(@str2double, geo(:, 5));
 
-  % Projected CRSs: the geomex function and its arguments after xin, yin and before dir.
-  order = struct('m9807', [8805 8806 8807 8801 8802], 'm9809', [8805 8806 8807 8801 8802], ...
-                 'm9801', [8801 8802 8806 8807 8805], 'm9826', [8801 8802 8806 8807 8805], ...
-                 'm9802', [8822 8826 8821 8827 8823 8824], 'm9803', [8822 8826 8821 8827 8823 8824], ...
-                 'm9812', [8811 8812 8813 8814 8815 8806 8807], ...
-                 'm9815', [8811 8812 8813 8814 8815 8816 8817]);
+  % Projected CRSs: the geomex function's arguments after xin, yin and before dir (a, invf and
+  % up to seven more).
   fprintf(f, '@projected\tcode\tname\tbase\tmethod\taxes\tunit\tunitname\tmetres\ta\tinvf\tp1\tp2\tp3\tp4\tp5\tp6\tp7\tarea\tsouth\tnorth\twest\teast\ttransformation\n');
   for k = 1:rows(prj)
     r = prj(k, :);
-    method = r{4};
+    m = method(r{4});
+    if ~isequal(m.sources(1:2), {'a', 'invf'})
+      error('write_catalogue: method %d does not start with a and invf', m.code);
+    end
     unit_factor = length_factor(r{6}, r{8});
     base = str2double(r{3});
     e = find(ellcode == geoell(geocode == base));
-    a = ella(e);
-    if ~strcmp(r{6}, '9001'), a = a / unit_factor; end
-    values = {};
-    for code = order.(['m' method])
-      j = find(strcmp(r(9:4:36), num2str(code)));
-      if numel(j) ~= 1, error('write_catalogue: EPSG:%s lacks parameter %d', r{1}, code); end
-      value = r{9 + 4*(j-1) + 1}; uom = r{9 + 4*(j-1) + 2}; factor = r{9 + 4*(j-1) + 3};
-      switch uom_type(uom)
-        case 'angle', v = angle(value, uom);
-        case 'scale', v = str2double(value) * str2double(factor);
-        case 'length'
-          v = str2double(value);
-          if ~strcmp(uom, r{6}), v = v * length_factor(uom, factor) / unit_factor; end
-      end
-      values{end+1} = num(v);
-    end
-    values(end+1:7) = {''};
+    ellipsoid = struct('a', ella(e), 'invf', ellinvf(e));
+    values = parameters(r, 9, 7, m, ellipsoid, r{6}, unit_factor);
+    values(end+1:9) = {''};
     ax = axes(r{5});
-    check_axes(r{1}, method, ax);
+    check_axes(r{1}, m, ax);
     t = default(base, geodatum{geocode == base}, str2double(r(38:41)));
     fprintf(f, '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n', ...
-            r{1}, r{2}, r{3}, method, ax, unit_abbrev(r{6}, r{7}), r{7}, num(unit_factor), ...
-            num(a), num(ellinvf(e)), values{:}, r{37:41}, t);
+            r{1}, r{2}, r{3}, r{4}, ax, unit_abbrev(r{6}, r{7}), r{7}, num(unit_factor), ...
+            values{:}, r{37:41}, t);
   end
 
   % Transformations between a geographic CRS and WGS 84 as given (source to target), as the
-  % geomex function takes them: translations and pivot in metres, rotations in radians
-  % (position vector for datumsimilarity, coordinate frame for datumpivot), scale in ppm.
+  % geomex function of the method takes them.
   fprintf(f, '@transformation\tcode\tname\tsource\ttarget\tmethod\tfunction\taccuracy\tp1\tp2\tp3\tp4\tp5\tp6\tp7\tp8\tp9\tp10\tarea\tsouth\tnorth\twest\teast\n');
   for k = 1:rows(trf)
     r = trf(k, :);
-    t = str2double(r(8:10)) * str2double(r{11});
-    rot = zeros(1, 3); ds = 0; pivot = zeros(1, 3);
-    if ~isempty(r{12})
-      rot = [angle(r{12}, r{15}), angle(r{13}, r{15}), angle(r{14}, r{15})];
-      ds = str2double(r{17}) * str2double(r{19}) * 1e6;
-      if strcmp(r{18}, '9202'), ds = str2double(r{17}); end
-    end
-    if ~isempty(r{20}), pivot = str2double(r(20:22)) * str2double(r{23}); end
-    switch r{5}
-      case '9603', fn = 'datumshift'; p = t;
-      case '9606', fn = 'datumsimilarity'; p = [t rot ds];
-      case '9607', fn = 'datumsimilarity'; p = [t -rot ds];      % coordinate frame to position vector
-      case '9636', fn = 'datumpivot'; p = [t rot pivot ds];
-      case '1063', fn = 'datumpivot'; p = [t -rot pivot ds];     % position vector to coordinate frame
-    end
-    values = arrayfun(@num, p, 'UniformOutput', false);
+    m = method(r{5});
+    values = parameters(r, 8, 10, m, [], '9001', 1);
     values(end+1:10) = {''};
     accuracy = r{7}; if isempty(accuracy), accuracy = 'NaN'; end
     fprintf(f, '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n', ...
-            r{1:5}, fn, accuracy, values{:}, r{24:28});
+            r{1:5}, m.function, accuracy, values{:}, r{48:52});
   end
 
   fprintf(f, '@other\tcode\tname\tmethod\n');
@@ -211,9 +184,64 @@ end
 
 function t = uom_type(uom)
   switch uom
-    case {'9102', '9122', '9105', '9101', '9104', '9110'}, t = 'angle';
-    case {'9201', '9203'}, t = 'scale';
+    case {'9102', '9122', '9105', '9101', '9104', '9110', '1031', '9109', '9113'}, t = 'angle';
+    case {'9201', '9202', '9203', '1028'}, t = 'scale';
     otherwise, t = 'length';
+  end
+end
+
+function values = parameters(r, first, count, m, ellipsoid, unit, unit_factor)
+  % The arguments of the function of method M (an element of geomex_methods) as text, for the
+  % dataset's row R, whose parameters are COUNT slots of EPSG code, value, unit and factor from
+  % column FIRST on; ELLIPSOID has a (metres) and invf; a length converted to 'unit' is in the
+  % unit of EPSG code UNIT, UNIT_FACTOR metres.
+  codes = r(first:4:first + 4 * count - 1);
+  kind = containers.Map({'radian', '-radian', 'unit', 'metre', 'unity', 'ppm'}, ...
+                        {'angle', 'angle', 'length', 'length', 'scale', 'scale'});
+  values = cell(1, numel(m.sources));
+  for j = 1:numel(m.sources)
+    source = m.sources{j}; conversion = m.conversions{j};
+    if any(strcmp(source, {'a', 'invf'}))
+      v = ellipsoid.(source);
+      switch [source ' ' conversion]
+        case 'a unit', if ~strcmp(unit, '9001'), v = v / unit_factor; end
+        case {'a metre', 'invf number'}
+        otherwise, error('write_catalogue: method %d converts %s to %s', m.code, source, conversion);
+      end
+    else
+      i = find(strcmp(codes, source));
+      if numel(i) ~= 1 || isempty(r{first + 4 * i - 3})
+        error('write_catalogue: EPSG:%s lacks parameter %s', r{1}, source);
+      end
+      value = r{first + 4 * i - 3}; uom = r{first + 4 * i - 2}; factor = r{first + 4 * i - 1};
+      if ~isKey(kind, conversion) || ~strcmp(uom_type(uom), kind(conversion))
+        error('write_catalogue: EPSG:%s gives parameter %s in EPSG unit %s, which is not converted to %s', ...
+              r{1}, source, uom, conversion);
+      end
+      switch conversion
+        case 'radian', v = angle(value, uom);
+        case '-radian', v = -angle(value, uom);
+        case 'unit'
+          v = str2double(value);
+          if ~strcmp(uom, unit), v = v * length_factor(uom, factor) / unit_factor; end
+        case 'metre', v = str2double(value) * length_factor(uom, factor);
+        case 'unity', v = str2double(value) * str2double(factor);
+        case 'ppm'
+          if strcmp(uom, '9202'), v = str2double(value);
+          else v = str2double(value) * str2double(factor) * 1e6; end
+      end
+    end
+    values{j} = num(v);
+  end
+end
+
+function check_names(methods, rows)
+  % The table's name of each method is the dataset's: a mistyped code does not pass.
+  for m = methods
+    k = find(strcmp(rows(:, 1), sprintf('%d', m.code)));
+    if numel(k) ~= 1 || ~strcmp(rows{k, 2}, m.name)
+      error('write_catalogue: the dataset has no method %d named "%s"', m.code, m.name);
+    end
   end
 end
 
@@ -245,10 +273,11 @@ function s = axes(text)
   s = strjoin(cellfun(@(p) p(find(p == ':', 1) + 1:end), parts, 'UniformOutput', false), ',');
 end
 
-function check_axes(code, method, ax)
-  % The layer maps the function's easting to an east or (West Orientated) west axis, and its
-  % northing to a north axis: any other direction would need a sign it does not apply.
-  ok = any(strcmp(ax, {'east,north', 'north,east'})) || ...
-       (strcmp(method, '9826') && any(strcmp(ax, {'west,north', 'north,west'})));
-  if ~ok, error('write_catalogue: EPSG:%s has axes %s, which geomex does not map', code, ax); end
+function check_axes(code, m, ax)
+  % The layer maps the function's easting to an axis in the direction the table gives (east, or
+  % west for the West Orientated method), and its northing to a north axis: any other direction
+  % would need a sign it does not apply.
+  if ~any(strcmp(ax, {[m.easting ',north'], ['north,' m.easting]}))
+    error('write_catalogue: EPSG:%s has axes %s, which geomex does not map', code, ax);
+  end
 end
