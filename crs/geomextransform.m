@@ -36,10 +36,9 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
   %   point for datumpivot), not by negating the parameters, so a round trip returns the input
   %   to rounding.
   %
-  %   Transverse Mercator systems are projected with CYLGRID, the classical series, whose
-  %   accuracy falls away from the central meridian: against the exact projection over the
-  %   catalogue, forward within 1 mm up to 4 degrees, 9 mm at 6, 0.3 m at 10; back within 1 mm
-  %   up to 3 degrees, 3 mm at 4, 4 cm at 6, 1 m at 10 (see docs/crs.md).
+  %   Transverse Mercator systems are projected with CYLGRIDKRUGER, Krueger's series to n^6,
+  %   within 10 nm of the exact projection up to 3,900 km from the central meridian (see
+  %   docs/crs.md).
   %
   %   Errors: geomex:transform:latitude (a geographic latitude outside -90..90 degrees:
   %   radians, or longitude first without 'AlwaysXY'), geomex:transform:size (x, y, z of
