@@ -10,9 +10,16 @@
 //
 //   geomex_fuzz MODULE_DIR [--module NAME]... [--calls N] [--seed S] [--index I]
 //
-// Without --module, all fourteen modules. --calls (default $GEOMEX_FUZZ_CALLS, else 3000) calls
-// per module, from seed --seed (default $GEOMEX_FUZZ_SEED, else 17). --index I runs only call I
-// of each module named and describes it: a failure prints the line that replays it.
+// The functions and their argument tables come from the registry of functions
+// (tests/support/registry.h); a NAME that is not registered is refused. Without --module, every
+// registered function. --calls (default $GEOMEX_FUZZ_CALLS, else 3000) calls per module, from
+// seed --seed (default $GEOMEX_FUZZ_SEED, else 17). --index I runs only call I of each module
+// named and describes it: a failure prints the line that replays it. A run fails when any
+// function it was to run got no call at all (a module that does not load, or --calls 0).
+//
+// The program links the registry, and with it every routine, for the tables alone: it exports
+// the host operations and nothing else (tests/fuzz/host_exports.list), so that a module's
+// imports bind here only for those.
 #include <algorithm>
 #include <cinttypes>
 #include <cmath>
@@ -32,6 +39,7 @@
 #include <unistd.h>
 
 #include "gateway/mexabi.h"
+#include "tests/support/registry.h"
 #include "tests/support/test_data.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -51,34 +59,11 @@ struct mxArray_tag {
 namespace {
 
 // ---------------------------------------------------------------------------------------------
-// The functions, as the README's table gives them: name, argument names (P of them), the
-// leading coordinate arguments A, the results K, and whether the last argument is the flag.
+// The functions, as their module tables declare them (the registry of functions): name, the P
+// argument names, the leading coordinate arguments A, the results K, and whether the last
+// argument is the flag.
 
-struct Function {
-    const char* name;
-    std::vector<const char*> args;
-    int A;
-    int K;
-    bool flag;
-    int P() const { return static_cast<int>(args.size()); }
-};
-
-const std::vector<Function> functions = {
-    {"geodtocart", {"lat", "lon", "h", "a", "e2"}, 3, 3, false},
-    {"carttogeod", {"X", "Y", "Z", "a", "e2"}, 3, 3, false},
-    {"datumshift", {"X", "Y", "Z", "dX", "dY", "dZ"}, 3, 3, false},
-    {"datumsimilarity", {"X", "Y", "Z", "dX", "dY", "dZ", "rX", "rY", "rZ", "ds"}, 3, 3, false},
-    {"datumpivot", {"X", "Y", "Z", "dX", "dY", "dZ", "rX", "rY", "rZ", "Xp", "Yp", "Zp", "ds"}, 3, 3, false},
-    {"cylgrid", {"xin", "yin", "a", "invf", "k0", "fe", "fn", "lat0", "lon0", "dir"}, 2, 2, true},
-    {"azimgrid", {"xin", "yin", "a", "invf", "k0", "fe", "fn", "lat0", "lon0", "dir"}, 2, 2, true},
-    {"skewgrid", {"xin", "yin", "a", "invf", "latc", "lonc", "alphac", "gammac", "kc", "ec", "nc", "dir"}, 2, 2, true},
-    {"skewgridnatural", {"xin", "yin", "a", "invf", "latc", "lonc", "alphac", "gammac", "kc", "fe", "fn", "dir"}, 2, 2, true},
-    {"apexgrid", {"xin", "yin", "a", "invf", "lat0", "lon0", "fe", "fn", "k0", "dir"}, 2, 2, true},
-    {"apexgridsecant", {"xin", "yin", "a", "invf", "lonf", "ef", "latf", "nf", "lat1", "lat2", "dir"}, 2, 2, true},
-    {"apexgridtilted", {"xin", "yin", "a", "invf", "lonf", "ef", "latf", "nf", "lat1", "lat2", "dir"}, 2, 2, true},
-    {"apexgridmirror", {"xin", "yin", "a", "invf", "lat0", "lon0", "fe", "fn", "k0", "dir"}, 2, 2, true},
-    {"cylgridkruger", {"xin", "yin", "a", "invf", "k0", "fe", "fn", "lat0", "lon0", "dir"}, 2, 2, true},
-};
+using Function = geomex::Module;
 
 // ---------------------------------------------------------------------------------------------
 // Random numbers: one generator per call, seeded from (seed, function, index), so that any call
@@ -383,7 +368,7 @@ void shape_of(Rng& r, std::int64_t count, std::int32_t& rows, std::int32_t& cols
 
 CallPlan make_call(const Function& f, Rng& r) {
     CallPlan c;
-    const int P = f.P(), K = f.K, A = f.A;
+    const int P = f.P, K = f.K, A = f.A;
     c.nrhs = r.chance(0.15) ? static_cast<int>(r.between(-1, P + 3)) : static_cast<int>(r.between(P, P + 3));
     c.nlhs = r.chance(0.15) ? static_cast<int>(r.between(-1, K + 2)) : static_cast<int>(r.between(-1, K));
     c.mode = static_cast<ErrorMode>(r.between(0, 2));
@@ -460,7 +445,7 @@ void describe(const Function& f, const CallPlan& c) {
                 c.nlhs, mode_name(c.mode), c.special, c.grid ? "grid" : "angle");
     for (std::size_t j = 0; j < c.args.size(); ++j) {
         const ArgShape& a = c.args[j];
-        std::printf("    argument %zu (%s): ", j + 1, j < f.args.size() ? f.args[j] : "extra");
+        std::printf("    argument %zu (%s): ", j + 1, j < static_cast<std::size_t>(f.P) ? f.args[j] : "extra");
         if (a.same_as >= 0) std::printf("the handle of argument %d\n", a.same_as + 1);
         else std::printf("%" PRId32 "x%" PRId32 "%s\n", a.rows, a.cols, a.storage ? "" : " (shape only)");
     }
@@ -477,7 +462,7 @@ struct Expected {
 
 Expected expect(const Function& f, const CallPlan& c, const std::vector<std::int64_t>& counts) {
     Expected e;
-    const int P = f.P();
+    const int P = f.P;
     if (c.nrhs < P) e.reasons.push_back("nargin");
     if (c.nlhs > f.K) e.reasons.push_back("nargout");
     if (e.reasons.empty()) {
@@ -508,7 +493,7 @@ int table_disagreements(const Function& f) {
     int disagreements = 0;
     for (const test_data::Refusal& row : test_data::refused(f.name, "standin")) {
         CallPlan c;
-        c.nrhs = row.nargin < 0 ? f.P() : row.nargin;
+        c.nrhs = row.nargin < 0 ? f.P : row.nargin;
         c.nlhs = row.nargout;
         c.args.assign(static_cast<std::size_t>(c.nrhs), ArgShape{1, 1});
         bool makeable = row.classes.empty();
@@ -618,7 +603,7 @@ bool run_call(const Function& f, Entry entry, std::uint64_t seed, std::uint64_t 
                 continue;
             }
             mxArray_tag* m = make_matrix(a.rows, a.cols, a.storage);
-            const std::string name = j < f.args.size() ? f.args[j] : "extra";
+            const std::string name = j < static_cast<std::size_t>(f.P) ? f.args[j] : "extra";
             for (std::int64_t i = 0; m->data && i < m->count; ++i)
                 m->data[i] = r.chance(c.special) ? awkward(r) : plausible(r, name, c.grid);
             distinct.push_back(m);
@@ -759,13 +744,31 @@ int main(int argc, char** argv) {
     bool one = false;
     if (const char* v = std::getenv("GEOMEX_FUZZ_CALLS")) calls = std::strtoull(v, nullptr, 10);
     if (const char* v = std::getenv("GEOMEX_FUZZ_SEED")) seed = std::strtoull(v, nullptr, 10);
-    for (int i = 2; i + 1 < argc; i += 2) {
+    for (int i = 2; i < argc; i += 2) {
         const std::string opt = argv[i];
+        if (i + 1 == argc) { std::fprintf(stderr, "option %s needs a value\n", argv[i]); return 2; }
         if (opt == "--module") names.push_back(argv[i + 1]);
         else if (opt == "--calls") calls = std::strtoull(argv[i + 1], nullptr, 10);
         else if (opt == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
         else if (opt == "--index") { index = std::strtoull(argv[i + 1], nullptr, 10); one = true; }
         else { std::fprintf(stderr, "unknown option %s\n", argv[i]); return 2; }
+    }
+    // The functions to run, in the registry's order: those named, or every registered one.
+    for (const std::string& name : names) {
+        if (geomex::registry::find(name)) continue;
+        std::string registered;
+        for (const std::string& r : geomex::registry::names()) registered += " " + r;
+        std::printf("FAILED --module %s: no registered function of that name; the registered ones are%s\n",
+                    name.c_str(), registered.c_str());
+        return 2;
+    }
+    std::vector<const Function*> chosen;
+    for (const geomex::registry::Function& r : geomex::registry::functions())
+        if (names.empty() || std::find(names.begin(), names.end(), r.module.name) != names.end())
+            chosen.push_back(&r.module);
+    if (chosen.empty()) {
+        std::printf("FAILED no registered function to run\n");
+        return 1;
     }
     std::signal(SIGALRM, on_alarm);
 #if defined(__SANITIZE_ADDRESS__)
@@ -781,8 +784,9 @@ int main(int argc, char** argv) {
 
     int status = 0;
     std::int64_t total = 0, total_failures = 0;
-    for (const Function& f : functions) {
-        if (!names.empty() && std::find(names.begin(), names.end(), f.name) == names.end()) continue;
+    std::vector<std::int64_t> calls_made(chosen.size(), 0);
+    for (std::size_t which = 0; which < chosen.size(); ++which) {
+        const Function& f = *chosen[which];
         const std::string path = std::string(dir) + "/" + f.name + ".so";
         void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!h) {
@@ -812,11 +816,18 @@ int main(int argc, char** argv) {
                 if (tally.by_reason[k]) std::printf(" %s %" PRId64, reason_names[k], tally.by_reason[k]);
             std::printf("; %" PRId64 " failures (seed %" PRIu64 ")\n", tally.failures, seed);
         }
+        calls_made[which] = tally.calls;
         total += tally.calls;
         total_failures += tally.failures;
         if (tally.failures) status = 1;
         dlclose(h);
     }
     if (!one) std::printf("%" PRId64 " calls, %" PRId64 " failures\n", total, total_failures);
+    // A function that was to run and got no call has not been tested: the run fails.
+    for (std::size_t which = 0; which < chosen.size(); ++which)
+        if (calls_made[which] == 0) {
+            std::printf("FAILED %s: no call made\n", chosen[which]->name);
+            status = 1;
+        }
     return status;
 }

@@ -1,7 +1,9 @@
-// Every function in the tables of test data (tests/data/) through the stand-in host: its
-// published examples under every direction value, and its refused calls with their identifier
-// and exact message. One test of each kind per function
+// Every registered function (the registry of functions) through the stand-in host with the
+// tables of test data (tests/data/): its published examples under every direction value, and its
+// refused calls with their identifier and exact message. One test of each kind per function
 // ("Functions/Tables.PublishedExamples/geodtocart", "Functions/Tables.RefusedCalls/geodtocart").
+// A registered function without examples (a projection: a forward and an inverse one) or
+// without refused calls fails, and so does a row of either table of no registered function.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "standin/host.h"
+#include "support/registry.h"
 #include "support/standin_call.h"
 #include "support/test_data.h"
 
@@ -21,38 +24,33 @@ using standin_call::Args;
 using standin_call::module_path;
 using standin_call::Results;
 
-// The functions of the table of examples, each of which has at least one example.
-std::vector<std::string> functions() {
-    std::vector<std::string> names;
-    names.reserve(test_data::examples().size());
-    for (const auto& e : test_data::examples())
-        if (std::find(names.begin(), names.end(), e.function) == names.end())
-            names.push_back(e.function);
-    return names;
-}
-
-// The number of arguments of a working call, from the function's first example: the
-// coordinates, the parameters, the direction flag where there is one.
-int arguments_of(const std::string& function) {
-    for (const auto& e : test_data::examples())
-        if (e.function == function)
-            return static_cast<int>(e.input.size() + e.params.size()) + (e.direction != "-");
-    return 0;
-}
-
 class Tables : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override { ASSERT_TRUE(module.loaded()) << module.load_error(); }
+    void SetUp() override {
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(module.loaded()) << module.load_error();
+    }
+    const geomex::registry::Function* entry = geomex::registry::find(GetParam());
     standin::Module module{module_path(GetParam().c_str())};
 };
 
 // Forward under 1 and 1.5, which truncate to 1; inverse under 0, 0.99, 2, -1 and NaN (which
-// becomes INT32_MIN); a function without a direction flag once.
+// becomes INT32_MIN); a function without a direction flag once. Each example's call has the
+// table's A coordinates, P arguments and K results.
 TEST_P(Tables, PublishedExamples) {
-    int examples = 0;
+    const geomex::Module& f = entry->module;
+    int forward = 0, inverse = 0, undirected = 0;
     for (const auto& e : test_data::examples()) {
         if (e.function != GetParam()) continue;
-        ++examples;
+        forward += e.direction == "forward";
+        inverse += e.direction == "inverse";
+        undirected += e.direction == "-";
+        const std::string example = e.direction + ": " + e.source;
+        EXPECT_EQ(e.direction != "-", f.has_flag) << "a direction exactly where there is a flag, " << example;
+        EXPECT_EQ(static_cast<int>(e.input.size()), f.A) << "coordinates, " << example;
+        EXPECT_EQ(static_cast<int>(e.input.size() + e.params.size()) + (f.has_flag ? 1 : 0), f.P)
+            << "arguments of the working call, " << example;
+        EXPECT_EQ(static_cast<int>(e.expected.size()), f.K) << "results, " << example;
         std::vector<std::vector<double>> flags = {{}};
         if (e.direction == "forward") flags = {{1.0}, {1.5}};
         if (e.direction == "inverse") flags = {{0.0}, {0.99}, {2.0}, {-1.0}, {std::nan("")}};
@@ -73,14 +71,19 @@ TEST_P(Tables, PublishedExamples) {
                 EXPECT_NEAR(r[k][0], e.expected[k], e.tol[k]) << "result " << k + 1;
         }
     }
-    EXPECT_GT(examples, 0);
+    if (f.has_flag) {
+        EXPECT_GT(forward, 0) << "no forward example of " << f.name << " in examples.txt";
+        EXPECT_GT(inverse, 0) << "no inverse example of " << f.name << " in examples.txt";
+    } else {
+        EXPECT_GT(undirected, 0) << "no example of " << f.name << " in examples.txt";
+    }
 }
 
 // Each argument a zero matrix of the row's shape (1x1 unless the row says otherwise).
 TEST_P(Tables, RefusedCalls) {
     const auto rows = test_data::refused(GetParam(), "standin");
     ASSERT_FALSE(rows.empty()) << "no refused calls of " << GetParam() << " in refused.txt";
-    const int P = arguments_of(GetParam());
+    const int P = entry->module.P;
     for (const test_data::Refusal& row : rows) {
         std::ostringstream trace;
         trace << row.change << ", nargout " << row.nargout;
@@ -106,14 +109,22 @@ TEST_P(Tables, RefusedCalls) {
     }
 }
 
-// Every function with refused calls in the table has examples, so that it is tested here.
-TEST(TablesOfTestData, EveryFunctionWithRefusedCallsHasAnExample) {
-    const auto names = functions();
-    for (const auto& r : test_data::refused())
-        EXPECT_NE(std::find(names.begin(), names.end(), r.function), names.end()) << r.function;
+// Every row of either table is of a registered function, so that it is tested here; a function
+// with refused calls has examples too.
+TEST(TablesOfTestData, EveryRowIsOfARegisteredFunction) {
+    for (const auto& e : test_data::examples())
+        EXPECT_NE(geomex::registry::find(e.function), nullptr)
+            << "examples.txt: " << e.function << " is not a registered function";
+    for (const auto& r : test_data::refused()) {
+        EXPECT_NE(geomex::registry::find(r.function), nullptr)
+            << "refused.txt: " << r.function << " is not a registered function";
+        const auto& ex = test_data::examples();
+        EXPECT_TRUE(std::any_of(ex.begin(), ex.end(), [&](const auto& e) { return e.function == r.function; }))
+            << "refused.txt: " << r.function << " has no example";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, Tables, ::testing::ValuesIn(functions()),
+INSTANTIATE_TEST_SUITE_P(Functions, Tables, ::testing::ValuesIn(geomex::registry::names()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

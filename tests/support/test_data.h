@@ -127,10 +127,16 @@ inline const std::vector<Example>& examples() {
     return table;
 }
 
+// The first example of `function` in `direction`, or nullptr.
+inline const Example* find_example(std::string_view function, std::string_view direction = "-") {
+    for (const Example& e : examples())
+        if (e.function == function && e.direction == direction) return &e;
+    return nullptr;
+}
+
 // The example of `function` in `direction`; a test that asks for one the table lacks stops.
 inline const Example& example(std::string_view function, std::string_view direction = "-") {
-    for (const Example& e : examples())
-        if (e.function == function && e.direction == direction) return e;
+    if (const Example* e = find_example(function, direction)) return *e;
     bad_line(folder() + "examples.txt", 0,
              "no example of " + std::string(function) + " (" + std::string(direction) + ")");
 }
