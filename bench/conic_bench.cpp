@@ -120,7 +120,8 @@ ROUTINE_ROWS(APEXSEC, texas);
 PROJ_ROWS(PROJ_lcc_2sp, APEXSEC, texas, lcc_2sp(texas, 0));
 ROUTINE_ROWS(APEXTILT, belgium);
 PROJ_ROWS(PROJ_lcc_2sp_turned, APEXTILT, belgium,
-          lcc_2sp(belgium, alpha / reference::cone_constant(belgium)));
+          lcc_2sp(belgium, alpha / reference::cone_constant(belgium.invf, belgium.lat1,
+                                                             belgium.lat2)));
 ROUTINE_ROWS(APEXMIRR, jamaica);
 PROJ_ROWS(PROJ_lcc_1sp_wnu, APEXMIRR, jamaica, lcc_1sp(jamaica, -jamaica.fe, " +axis=wnu"));
 

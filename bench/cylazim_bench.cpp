@@ -13,14 +13,17 @@
 #include "cylazim/cylproj.h"
 #include "cylazim/skewproj_centre.h"
 #include "cylazim/skewproj_natural.h"
-#include "support/projection_bind.h"
+#include "support/bind.h"
 
 namespace {
 
 constexpr double deg = M_PI / 180;
 
-using projection::bind;
-using projection::Routine;
+using params::bind;
+
+// A projection routine with its parameters bound (xin, yin, xout, yout, dir, n).
+using Routine = std::function<void(const double*, const double*, double*, double*,
+                                   const std::int32_t*, const std::int32_t*)>;
 
 struct Points {
     std::vector<double> x, y;
@@ -46,8 +49,8 @@ struct Case {
 const Case& tm() {
     const double lon0 = -2 * deg;
     static const Case c(
-        bind(geomex::CYLPROJ, 6377563.396, 299.3249646, 0.9996012717, 400000, -100000, 49 * deg,
-             lon0),
+        bind(geomex::CYLPROJ, {6377563.396, 299.3249646, 0.9996012717, 400000, -100000, 49 * deg,
+                               lon0}),
         "+proj=tmerc +approx +a=6377563.396 +rf=299.3249646 +k_0=0.9996012717 +x_0=400000 "
         "+y_0=-100000 +lat_0=49 +lon_0=-2",
         lon0, 55 * deg, 3 * deg);
@@ -60,11 +63,7 @@ constexpr double bng_a = 6377563.396, bng_invf = 299.3249646, bng_k0 = 0.9996012
 
 const Case& krueger() {
     static const Case c(
-        [](const double* xi, const double* yi, double* xo, double* yo, const std::int32_t* dir,
-           const std::int32_t* n) {
-            geomex::CYLKRUG(xi, yi, xo, yo, &bng_a, &bng_invf, &bng_k0, &bng_fe, &bng_fn,
-                            &bng_lat0, &bng_lon0, dir, n);
-        },
+        bind(geomex::CYLKRUG, {bng_a, bng_invf, bng_k0, bng_fe, bng_fn, bng_lat0, bng_lon0}),
         "+proj=tmerc +a=6377563.396 +rf=299.3249646 +k_0=0.9996012717 +x_0=400000 "
         "+y_0=-100000 +lat_0=49 +lon_0=-2",
         bng_lon0, 55 * deg, 3 * deg);
@@ -104,7 +103,7 @@ void geographiclib(benchmark::State& state, std::int32_t dir) {
 const Case& stereo() {
     const double lat0 = 0.9102967268932393, lon0 = 0.09403203751960007;
     static const Case c(
-        bind(geomex::AZIMPROJ, 6377397.155, 299.15281, 0.9999079, 155000, 463000, lat0, lon0),
+        bind(geomex::AZIMPROJ, {6377397.155, 299.15281, 0.9999079, 155000, 463000, lat0, lon0}),
         "+proj=sterea +a=6377397.155 +rf=299.15281 +k_0=0.9999079 +x_0=155000 +y_0=463000 "
         "+lat_0=52.15616055555555 +lon_0=5.38763888888889",
         lon0, lat0, 5 * deg);
@@ -120,14 +119,14 @@ const char* const borneo =
 
 const Case& hotine_centre() {
     static const Case c(
-        bind(geomex::skewgrid::SKEWPROJ, ha, hinvf, latc, lonc, alphac, gammac, kc, ec, nc),
+        bind(geomex::skewgrid::SKEWPROJ, {ha, hinvf, latc, lonc, alphac, gammac, kc, ec, nc}),
         std::string(borneo) + " +x_0=590476.87 +y_0=442857.65", lonc, latc, 5 * deg);
     return c;
 }
 
 const Case& hotine_natural() {
     static const Case c(
-        bind(geomex::skewgridnatural::SKEWPROJ, ha, hinvf, latc, lonc, alphac, gammac, kc, 0, 0),
+        bind(geomex::skewgridnatural::SKEWPROJ, {ha, hinvf, latc, lonc, alphac, gammac, kc, 0, 0}),
         std::string(borneo) + " +x_0=0 +y_0=0 +no_uoff", lonc, latc, 5 * deg);
     return c;
 }

@@ -2,13 +2,11 @@
 // every direction value and the refused calls: tests/gateway/tables_standin_test.cpp.
 #include <gtest/gtest.h>
 
-#include "conic_examples.h"
 #include "support/projection.h"
 #include "support/standin_call.h"
 
 namespace {
 
-using conic_examples::params;
 using standin_call::Args;
 using standin_call::Results;
 
@@ -18,12 +16,13 @@ protected:
 };
 
 TEST_F(ApexGrid, ResultsTakeTheShapeOfXin) {
-    const auto& ex = conic_examples::jamaica;
-    const std::vector<double> lon = {ex.lon, ex.p.lon0, ex.lon, ex.p.lon0, ex.lon, ex.p.lon0};
-    const std::vector<double> lat = {ex.lat, ex.p.lat0, ex.lat, ex.p.lat0, ex.lat, ex.p.lat0, 9};
+    const projection::Example ex = projection::example("apexgrid");
+    const double lon = ex.geo.x, lat = ex.geo.y, lon0 = ex.p["lon0"], lat0 = ex.p["lat0"];
+    const std::vector<double> xin = {lon, lon0, lon, lon0, lon, lon0};
+    const std::vector<double> yin = {lat, lat0, lat, lat0, lat, lat0, 9};
     Args a;
-    a.add(2, 3, lon).add(1, 7, lat);
-    for (double v : params(ex.p)) a.scalar(v);
+    a.add(2, 3, xin).add(1, 7, yin);
+    for (double v : ex.p.values()) a.scalar(v);
     a.scalar(1);
     Results r{module.call(2, a.m)};
     ASSERT_TRUE(r.ok()) << r.call.error_message;
@@ -35,8 +34,8 @@ TEST_F(ApexGrid, ResultsTakeTheShapeOfXin) {
     }
     ASSERT_EQ(r.call.results.size(), 2u);  // two results asked for, two slots given and filled
     for (int i = 0; i < 6; i += 2) {
-        EXPECT_NEAR(r[0][i], ex.E, conic_examples::half_cm);
-        EXPECT_EQ(r[0][i + 1], ex.p.fe);
+        EXPECT_NEAR(r[0][i], ex.grid.x, ex.grid_tol);
+        EXPECT_EQ(r[0][i + 1], ex.p["fe"]);
     }
 }
 

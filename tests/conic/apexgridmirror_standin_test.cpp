@@ -3,13 +3,11 @@
 // tests/gateway/tables_standin_test.cpp.
 #include <gtest/gtest.h>
 
-#include "conic_examples.h"
+#include "support/params.h"
 #include "support/projection.h"
 #include "support/standin_call.h"
 
 namespace {
-
-using conic_examples::params;
 
 class ApexGridMirror : public standin_call::ModulePairTest {
 protected:
@@ -18,12 +16,12 @@ protected:
 };
 
 TEST_F(ApexGridMirror, SameNorthingAndMirroredEastingAsApexGrid) {
-    const auto& ex = conic_examples::jamaica;
+    const params::Params p = params::published("apexgrid");
     for (double dlon : {-0.2, 0.0, 0.05, 0.3}) {
-        const auto w = projection::module_point(module, params(ex.p), {ex.p.lon0 + dlon, 0.4}, 1);
-        const auto e = projection::module_point(east, params(ex.p), {ex.p.lon0 + dlon, 0.4}, 1);
+        const auto w = projection::module_point(module, p, {p["lon0"] + dlon, 0.4}, 1);
+        const auto e = projection::module_point(east, p, {p["lon0"] + dlon, 0.4}, 1);
         EXPECT_EQ(w.y, e.y);
-        EXPECT_NEAR(w.x, 2 * ex.p.fe - e.x, 1e-8);
+        EXPECT_NEAR(w.x, 2 * p["fe"] - e.x, 1e-8);
     }
 }
 

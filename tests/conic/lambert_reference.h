@@ -75,11 +75,10 @@ struct Lambert {
     }
 };
 
-// The cone constant n of two standard parallels (any parameters with invf, lat1, lat2), in
-// double: what moves PROJ's central meridian by alpha/n for the turned grid.
-template <class TwoParallels>
-double cone_constant(const TwoParallels& p) {
-    const double f = 1 / p.invf, e = std::sqrt(2 * f - f * f);
+// The cone constant n of two standard parallels lat1, lat2 on an ellipsoid of inverse
+// flattening invf, in double: what moves PROJ's central meridian by alpha/n for the turned grid.
+inline double cone_constant(double invf, double lat1, double lat2) {
+    const double f = 1 / invf, e = std::sqrt(2 * f - f * f);
     auto m = [e](double phi) {
         return std::cos(phi) / std::sqrt(1 - e * e * std::sin(phi) * std::sin(phi));
     };
@@ -87,8 +86,7 @@ double cone_constant(const TwoParallels& p) {
         const double es = e * std::sin(phi);
         return std::tan(M_PI / 4 - phi / 2) / std::pow((1 - es) / (1 + es), e / 2);
     };
-    return (std::log(m(p.lat1)) - std::log(m(p.lat2))) /
-           (std::log(t(p.lat1)) - std::log(t(p.lat2)));
+    return (std::log(m(lat1)) - std::log(m(lat2))) / (std::log(t(lat1)) - std::log(t(lat2)));
 }
 
 }  // namespace reference

@@ -3,7 +3,6 @@
 // and the refused calls: tests/gateway/tables_standin_test.cpp.
 #include <gtest/gtest.h>
 
-#include "cylazim/examples.h"
 #include "support/projection.h"
 #include "support/standin_call.h"
 
@@ -17,16 +16,15 @@ class CylGrid : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override { ASSERT_TRUE(module.loaded()) << module.load_error(); }
     standin::Module module{module_path(GetParam())};
-    const examples::OriginProjection& ex = examples::cylgrid;
-    const std::vector<double> params = {ex.a, ex.invf, ex.k0, ex.fe, ex.fn, ex.lat0, ex.lon0};
+    const projection::Example ex = projection::example(GetParam());
 };
 
 // A 2x3 xin with a longer 1x7 yin: six pairs in column order, results 2x3, the origin exact.
 TEST_P(CylGrid, ResultsTakeTheShapeOfXin) {
+    const double lon = ex.geo.x, lat = ex.geo.y, lon0 = ex.p["lon0"], lat0 = ex.p["lat0"];
     Args a;
-    a.add(2, 3, {ex.lon, ex.lon0, ex.lon, ex.lon0, ex.lon, ex.lon0})
-        .add(1, 7, {ex.lat, ex.lat0, ex.lat, ex.lat0, ex.lat, ex.lat0, 9});
-    for (double v : params) a.scalar(v);
+    a.add(2, 3, {lon, lon0, lon, lon0, lon, lon0}).add(1, 7, {lat, lat0, lat, lat0, lat, lat0, 9});
+    for (double v : ex.p.values()) a.scalar(v);
     a.scalar(1);
     Results r{module.call(2, a.m)};
     ASSERT_TRUE(r.ok()) << r.call.error_message;
@@ -35,9 +33,9 @@ TEST_P(CylGrid, ResultsTakeTheShapeOfXin) {
         EXPECT_EQ(standin::cols(r.call.results[static_cast<std::size_t>(k)]), 3);
     }
     for (int i = 0; i < 6; i += 2) {
-        EXPECT_NEAR(r[0][i], ex.E, ex.tol);
-        EXPECT_EQ(r[0][i + 1], ex.fe);
-        EXPECT_EQ(r[1][i + 1], ex.fn);
+        EXPECT_NEAR(r[0][i], ex.grid.x, ex.grid_tol);
+        EXPECT_EQ(r[0][i + 1], ex.p["fe"]);
+        EXPECT_EQ(r[1][i + 1], ex.p["fn"]);
     }
 }
 

@@ -14,30 +14,23 @@
 #include <limits>
 #include <random>
 
-#include "cylazim/examples.h"
+#include "support/params.h"
 #include "support/projection.h"
 
 namespace {
 
+using params::Params;
 using projection::forward;
 using projection::inverse;
 using projection::Point;
 
-struct Tm {
-    double a, invf, k0, fe, fn, lat0, lon0;
-};
+// The British National Grid, cylgridkruger's published example (cylgrid's); other grids are a,
+// invf, k0, fe, fn, lat0, lon0.
+const projection::Example example = projection::example("cylgridkruger");
+const Params& bng = example.p;
+Params tm(std::vector<double> values) { return {"cylgridkruger", std::move(values)}; }
 
-const Tm bng = {examples::cylgrid.a,   examples::cylgrid.invf, examples::cylgrid.k0,
-                    examples::cylgrid.fe,  examples::cylgrid.fn,   examples::cylgrid.lat0,
-                    examples::cylgrid.lon0};
-
-projection::Routine cylkrug(const Tm& p) {
-    return [p](const double* xin, const double* yin, double* xout, double* yout,
-               const std::int32_t* dir, const std::int32_t* n) {
-        geomex::CYLKRUG(xin, yin, xout, yout, &p.a, &p.invf, &p.k0, &p.fe, &p.fn, &p.lat0, &p.lon0,
-                        dir, n);
-    };
-}
+projection::Routine cylkrug(const Params& p) { return params::bind(geomex::CYLKRUG, p); }
 
 constexpr double deg = M_PI / 180;
 
@@ -50,14 +43,14 @@ double radians(double degrees) {
 // The published example, forward and back. The exact projection gives 577274.984, 69740.492:
 // the printed values carry a centimetre.
 TEST(Cylkrug, PublishedExampleForwardAndBack) {
-    const auto& ex = examples::cylgrid;
-    const auto tm = cylkrug(bng);
-    const Point g = forward(tm, {ex.lon, ex.lat});
-    EXPECT_NEAR(g.x, ex.E, ex.tol);
-    EXPECT_NEAR(g.y, ex.N, ex.tol);
-    const Point back = inverse(tm, {ex.E, ex.N});
-    EXPECT_NEAR(back.x, ex.lon, examples::cm_as_angle / std::cos(ex.lat));
-    EXPECT_NEAR(back.y, ex.lat, examples::cm_as_angle);
+    const auto& ex = example;
+    const auto routine = cylkrug(bng);
+    const Point g = forward(routine, ex.geo);
+    EXPECT_NEAR(g.x, ex.grid.x, ex.grid_tol);
+    EXPECT_NEAR(g.y, ex.grid.y, ex.grid_tol);
+    const Point back = inverse(routine, ex.grid);
+    EXPECT_NEAR(back.x, ex.geo.x, ex.geo_tol.x);
+    EXPECT_NEAR(back.y, ex.geo.y, ex.geo_tol.y);
 }
 
 // Forward and inverse within 10 nm of GeographicLib's exact Transverse Mercator (elliptic
@@ -68,13 +61,14 @@ TEST(Cylkrug, PublishedExampleForwardAndBack) {
 // reference itself is good to a few units in the last place of a 10,000 km northing (2 nm each),
 // which is most of what is left.
 TEST(Cylkrug, WithinTenNanometresOfTheExactProjection) {
-    const Tm ellipsoids[] = {{6378137, 298.257223563, 0.9996, 5e5, 0, 0, 0},
-                             {6377563.396, 299.3249646, 0.9996012717, 4e5, 0, 0, 0}};
+    const Params ellipsoids[] = {tm({6378137, 298.257223563, 0.9996, 5e5, 0, 0, 0}),
+                                 tm({6377563.396, 299.3249646, 0.9996012717, 4e5, 0, 0, 0})};
     projection::on_every_isa([&] {
-        for (const Tm& p : ellipsoids) {
-            SCOPED_TRACE(p.invf);
-            const GeographicLib::TransverseMercatorExact exact(p.a, 1 / p.invf, p.k0);
-            const auto tm = cylkrug(p);
+        for (const Params& p : ellipsoids) {
+            SCOPED_TRACE(p["invf"]);
+            const double a = p["a"], k0 = p["k0"], fe = p["fe"];
+            const GeographicLib::TransverseMercatorExact exact(a, 1 / p["invf"], k0);
+            const auto routine = cylkrug(p);
             std::mt19937_64 gen(13);
             std::uniform_real_distribution<double> unit(0, 1);
             double worst_forward = 0, worst_inverse = 0;
@@ -86,15 +80,15 @@ TEST(Cylkrug, WithinTenNanometresOfTheExactProjection) {
                 const double dlon = side * 36 * unit(gen);
                 double x, y;
                 exact.Forward(0, lat, dlon, x, y);
-                if (std::fabs(x) / p.k0 > 3.9e6) continue;
+                if (std::fabs(x) / k0 > 3.9e6) continue;
                 ++tested;
                 const double phi = radians(lat), lambda = radians(dlon);
-                const Point g = forward(tm, {lambda, phi});
-                worst_forward = std::fmax(worst_forward, std::hypot(g.x - (p.fe + x), g.y - y));
-                const Point back = inverse(tm, {p.fe + x, y});
+                const Point g = forward(routine, {lambda, phi});
+                worst_forward = std::fmax(worst_forward, std::hypot(g.x - (fe + x), g.y - y));
+                const Point back = inverse(routine, {fe + x, y});
                 worst_inverse = std::fmax(
                     worst_inverse,
-                    p.a * std::hypot(back.y - phi, (back.x - lambda) * std::cos(phi)));
+                    a * std::hypot(back.y - phi, (back.x - lambda) * std::cos(phi)));
             }
             EXPECT_GT(tested, 4000);
             EXPECT_LT(worst_forward, 10e-9);
@@ -115,20 +109,21 @@ TEST(Cylkrug, WithinTenNanometresOfTheExactProjection) {
 TEST(Cylkrug, SameSeriesAsGeographicLibsOnFlatEllipsoids) {
     for (double invf : {10.0, 30.0, 276.0, 280.0, 298.257223563, -300.0}) {
         SCOPED_TRACE(invf);
-        const Tm p = {6378137, invf, 0.9996, 0, 0, 0, 0};
-        const GeographicLib::TransverseMercator series(p.a, 1 / invf, p.k0);
-        const auto tm = cylkrug(p);
+        const Params p = tm({6378137, invf, 0.9996, 0, 0, 0, 0});
+        const double a = p["a"];
+        const GeographicLib::TransverseMercator series(a, 1 / invf, p["k0"]);
+        const auto routine = cylkrug(p);
         for (double lat = -89.5; lat <= 90; lat += 4.5) {
             for (double dlon = -40; dlon <= 40; dlon += 5) {
                 double x, y, glat, glon;
                 series.Forward(0, lat, dlon, x, y);
-                const Point g = forward(tm, {radians(dlon), radians(lat)});
-                const double size = std::hypot(x, y) + p.a;
+                const Point g = forward(routine, {radians(dlon), radians(lat)});
+                const double size = std::hypot(x, y) + a;
                 EXPECT_NEAR(g.x, x, 4e-15 * size) << lat << " " << dlon;
                 EXPECT_NEAR(g.y, y, 4e-15 * size) << lat << " " << dlon;
                 series.Reverse(0, x, y, glat, glon);
                 if (invf < 0) glat = lat, glon = dlon;
-                const Point back = inverse(tm, {x, y});
+                const Point back = inverse(routine, {x, y});
                 EXPECT_NEAR(back.y, radians(glat), 4e-15) << lat << " " << dlon;
                 EXPECT_NEAR(back.x * std::cos(back.y), radians(glon) * std::cos(back.y), 4e-15)
                     << lat << " " << dlon;
@@ -141,18 +136,18 @@ TEST(Cylkrug, SameSeriesAsGeographicLibsOnFlatEllipsoids) {
 // method is the spherical Transverse Mercator, x = k0 a atanh(cos phi sin dl),
 // y = k0 a (atan2(tan phi, cos dl) - phi0), exactly, at any distance from the meridian.
 TEST(Cylkrug, InfiniteInverseFlatteningIsTheSphericalTransverseMercator) {
-    const Tm sphere = {6371000, INFINITY, 0.9996, 500000, 100, 0.3, 0.2};
-    const auto tm = cylkrug(sphere);
+    const Params sphere = tm({6371000, INFINITY, 0.9996, 500000, 100, 0.3, 0.2});
+    const double ka = sphere["k0"] * sphere["a"], lat0 = sphere["lat0"], lon0 = sphere["lon0"];
+    const auto routine = cylkrug(sphere);
     for (double lat : {-1.5, -0.5, 0.0, 0.3, 0.9, 1.4}) {
         for (double dl : {-1.2, -0.4, -0.01, 0.0, 0.02, 0.6, 1.0}) {
-            const Point g = forward(tm, {sphere.lon0 + dl, lat});
-            const double x = sphere.k0 * sphere.a * std::atanh(std::cos(lat) * std::sin(dl));
-            const double y = sphere.k0 * sphere.a *
-                             (std::atan2(std::tan(lat), std::cos(dl)) - sphere.lat0);
-            EXPECT_NEAR(g.x - sphere.fe, x, 1e-8 * (1 + std::fabs(x) / 1e6)) << lat << " " << dl;
-            EXPECT_NEAR(g.y - sphere.fn, y, 1e-8) << lat << " " << dl;
-            const Point back = inverse(tm, g);
-            EXPECT_NEAR(back.x, sphere.lon0 + dl, 1e-14 / std::cos(lat)) << lat << " " << dl;
+            const Point g = forward(routine, {lon0 + dl, lat});
+            const double x = ka * std::atanh(std::cos(lat) * std::sin(dl));
+            const double y = ka * (std::atan2(std::tan(lat), std::cos(dl)) - lat0);
+            EXPECT_NEAR(g.x - sphere["fe"], x, 1e-8 * (1 + std::fabs(x) / 1e6)) << lat << " " << dl;
+            EXPECT_NEAR(g.y - sphere["fn"], y, 1e-8) << lat << " " << dl;
+            const Point back = inverse(routine, g);
+            EXPECT_NEAR(back.x, lon0 + dl, 1e-14 / std::cos(lat)) << lat << " " << dl;
             EXPECT_NEAR(back.y, lat, 1e-14) << lat << " " << dl;
         }
     }
@@ -161,24 +156,25 @@ TEST(Cylkrug, InfiniteInverseFlatteningIsTheSphericalTransverseMercator) {
 // The origin: eta' and the series' imaginary part are exactly 0 at l = 0, and the origin's
 // k0 A xi comes from the same code as each element's, on every instruction set.
 TEST(Cylkrug, OriginAndCentralMeridianAreExact) {
-    const Tm tms[] = {bng,
-                      {6378137, 298.257223563, 0.9996, 500000, 0, 0, 0.15},
-                      {6378137, 298.257223563, 1.0, -12.5, 7.25, -0.7, -3.0},
-                      {6371000, INFINITY, 0.9999, 0, 0, 1.2, 1.0}};
+    const Params tms[] = {bng,
+                          tm({6378137, 298.257223563, 0.9996, 500000, 0, 0, 0.15}),
+                          tm({6378137, 298.257223563, 1.0, -12.5, 7.25, -0.7, -3.0}),
+                          tm({6371000, INFINITY, 0.9999, 0, 0, 1.2, 1.0})};
     projection::on_every_isa([&] {
-        for (const Tm& p : tms) {
-            const auto tm = cylkrug(p);
-            for (const Point& g : projection::many(tm, {p.lon0, p.lat0}, 1, 19)) {
-                EXPECT_EQ(g.x, p.fe);
-                EXPECT_EQ(g.y, p.fn);
+        for (const Params& p : tms) {
+            const auto routine = cylkrug(p);
+            const double fe = p["fe"], fn = p["fn"], lat0 = p["lat0"], lon0 = p["lon0"];
+            for (const Point& g : projection::many(routine, {lon0, lat0}, 1, 19)) {
+                EXPECT_EQ(g.x, fe);
+                EXPECT_EQ(g.y, fn);
             }
             for (double lat : {-1.2, 0.0, 0.4, 1.5})
-                EXPECT_EQ(forward(tm, {p.lon0, lat}).x, p.fe) << lat;
-            for (double N : {p.fn - 3e6, p.fn, p.fn + 1234.5, p.fn + 2e6})  // short of the poles
-                EXPECT_EQ(inverse(tm, {p.fe, N}).x, p.lon0) << N;
-            const Point back = inverse(tm, {p.fe, p.fn});
-            EXPECT_NEAR(back.y, p.lat0, 4e-16);
-            if (p.lat0 == 0) {
+                EXPECT_EQ(forward(routine, {lon0, lat}).x, fe) << lat;
+            for (double N : {fn - 3e6, fn, fn + 1234.5, fn + 2e6})  // short of the poles
+                EXPECT_EQ(inverse(routine, {fe, N}).x, lon0) << N;
+            const Point back = inverse(routine, {fe, fn});
+            EXPECT_NEAR(back.y, lat0, 4e-16);
+            if (lat0 == 0) {
                 EXPECT_EQ(back.y, 0.0);
             }
         }
@@ -189,16 +185,16 @@ TEST(Cylkrug, OriginAndCentralMeridianAreExact) {
 // A pole is one point of the grid whatever the longitude: E = fe and N the quarter meridian
 // (GeographicLib's, from elliptic integrals) to a nanometre, and it comes back as the pole.
 TEST(Cylkrug, PolesAreOnePointOnTheCentralMeridian) {
-    const Tm wgs = {6378137, 298.257223563, 1.0, 0, 0, 0, 0.1};
-    const double quarter = GeographicLib::Ellipsoid(wgs.a, 1 / wgs.invf).QuarterMeridian();
-    const auto tm = cylkrug(wgs);
+    const Params wgs = tm({6378137, 298.257223563, 1.0, 0, 0, 0, 0.1});
+    const double quarter = GeographicLib::Ellipsoid(wgs["a"], 1 / wgs["invf"]).QuarterMeridian();
+    const auto routine = cylkrug(wgs);
     for (double sign : {1.0, -1.0}) {
         for (double dl : {0.0, 0.3, -1.2}) {
-            const Point g = forward(tm, {wgs.lon0 + dl, sign * M_PI / 2});
-            EXPECT_NEAR(g.x, wgs.fe, 1e-9) << dl;
+            const Point g = forward(routine, {wgs["lon0"] + dl, sign * M_PI / 2});
+            EXPECT_NEAR(g.x, wgs["fe"], 1e-9) << dl;
             EXPECT_NEAR(g.y, sign * quarter, 2e-9) << dl;
         }
-        EXPECT_NEAR(inverse(tm, {wgs.fe, sign * quarter}).y, sign * M_PI / 2, 1e-15);
+        EXPECT_NEAR(inverse(routine, {wgs["fe"], sign * quarter}).y, sign * M_PI / 2, 1e-15);
     }
 }
 
@@ -207,34 +203,34 @@ TEST(Cylkrug, PolesAreOnePointOnTheCentralMeridian) {
 // it back beyond 90 deg. The equator at 90 deg is the singular point: tanh eta' = sin l is 1 in
 // double precision there, and the easting is not finite.
 TEST(Cylkrug, BeyondNinetyDegreesIsPastThePole) {
-    const Tm wgs = {6378137, 298.257223563, 0.9996, 0, 0, 0, 0};
-    const double quarter = GeographicLib::Ellipsoid(wgs.a, 1 / wgs.invf).QuarterMeridian();
-    const auto tm = cylkrug(wgs);
+    const Params wgs = tm({6378137, 298.257223563, 0.9996, 0, 0, 0, 0});
+    const double quarter = GeographicLib::Ellipsoid(wgs["a"], 1 / wgs["invf"]).QuarterMeridian();
+    const auto routine = cylkrug(wgs);
     // (dl, lat) pairs within 3,900 km of the meridian, where the inverse closes to rounding.
     const double points[][2] = {{10, 20}, {10, 60}, {30, 0}, {50, 60}, {50, 85}, {80, 85}};
     for (const auto& [dl, lat] : points) {
-        const Point near = forward(tm, {dl * deg, lat * deg});
-        const Point far = forward(tm, {(180 - dl) * deg, lat * deg});
+        const Point near = forward(routine, {dl * deg, lat * deg});
+        const Point far = forward(routine, {(180 - dl) * deg, lat * deg});
         EXPECT_NEAR(far.x, near.x, 1e-8 * (1 + std::fabs(near.x) / 1e6)) << dl << " " << lat;
-        EXPECT_NEAR(far.y, 2 * wgs.k0 * quarter - near.y, 1e-8) << dl << " " << lat;
-        const Point back = inverse(tm, far);
+        EXPECT_NEAR(far.y, 2 * wgs["k0"] * quarter - near.y, 1e-8) << dl << " " << lat;
+        const Point back = inverse(routine, far);
         EXPECT_NEAR((back.x - (180 - dl) * deg) * std::cos(lat * deg), 0, 1e-15) << dl << " " << lat;
         EXPECT_NEAR(back.y, lat * deg, 1e-15) << dl << " " << lat;
     }
-    EXPECT_FALSE(std::isfinite(forward(tm, {M_PI / 2, 0.0}).x));
+    EXPECT_FALSE(std::isfinite(forward(routine, {M_PI / 2, 0.0}).x));
 }
 
 // lon - lon0 enters through its sine and cosine: 2 pi away is the same grid point; an inverse east
 // of the antimeridian comes back beyond pi, as computed.
 TEST(Cylkrug, LongitudesAreNeitherReducedNorWrapped) {
-    const auto tm = cylkrug(bng);
-    const Point here = forward(tm, {bng.lon0 + 0.05, 0.9});
+    const auto routine = cylkrug(bng);
+    const Point here = forward(routine, {bng["lon0"] + 0.05, 0.9});
     for (double turns : {1.0, -1.0, 3.0}) {
-        const Point there = forward(tm, {bng.lon0 + 0.05 + turns * 2 * M_PI, 0.9});
+        const Point there = forward(routine, {bng["lon0"] + 0.05 + turns * 2 * M_PI, 0.9});
         EXPECT_NEAR(there.x, here.x, 1e-7) << turns;
         EXPECT_NEAR(there.y, here.y, 1e-7) << turns;
     }
-    projection::expect_round_trip_past_pi<Tm>(cylkrug, 1e-15);
+    projection::expect_round_trip_past_pi(cylkrug, "cylgridkruger", 1e-15);
 }
 
 // A zero inverse flattening, a flattening of 1 or more (no ellipsoid) or beyond the method's
@@ -242,8 +238,8 @@ TEST(Cylkrug, LongitudesAreNeitherReducedNorWrapped) {
 // factor, give NaN results and the call completes.
 TEST(Cylkrug, DegenerateParametersGiveNan) {
     for (double invf : {0.0, 0.4, 1.0, 3.0}) {
-        Tm p = bng;
-        p.invf = invf;
+        Params p = bng;
+        p["invf"] = invf;
         for (const Point& r : {forward(cylkrug(p), {0.01, 0.9}), inverse(cylkrug(p), {5e5, 1e5})}) {
             EXPECT_TRUE(std::isnan(r.x)) << invf;
             EXPECT_TRUE(std::isnan(r.y)) << invf;
@@ -253,8 +249,8 @@ TEST(Cylkrug, DegenerateParametersGiveNan) {
 }
 
 TEST(Cylkrug, OnlyOneSelectsTheForwardDirection) {
-    const auto& ex = examples::cylgrid;
-    projection::expect_only_one_selects_forward(cylkrug(bng), {ex.lon, ex.lat}, {ex.E, ex.N}, ex.tol);
+    projection::expect_only_one_selects_forward(cylkrug(bng), example.geo, example.grid,
+                                                example.grid_tol);
 }
 
 }  // namespace

@@ -3,13 +3,11 @@
 // value and the refused calls: tests/gateway/tables_standin_test.cpp.
 #include <gtest/gtest.h>
 
-#include "cylazim/examples.h"
+#include "support/params.h"
 #include "support/projection.h"
 #include "support/standin_call.h"
 
 namespace {
-
-using examples::params;
 
 class SkewGrid : public standin_call::ModulePairTest {
 protected:
@@ -21,14 +19,15 @@ protected:
 // skewgridnatural at the natural origin, several hundred kilometres down the initial line: each
 // module runs its own SKEWPROJ.
 TEST_F(SkewGrid, EachModuleRunsItsOwnRoutine) {
-    const auto& ex = examples::skewgrid;
-    const auto b = projection::module_point(centre, params(ex), {ex.lonc, ex.latc}, 1);
-    const auto a = projection::module_point(natural, params(ex), {ex.lonc, ex.latc}, 1);
-    EXPECT_NEAR(b.x, ex.E0, 1e-6);
-    EXPECT_NEAR(b.y, ex.N0, 1e-6);
-    EXPECT_GT(std::hypot(a.x - ex.E0, a.y - ex.N0), 1e5);
+    const params::Params p = params::published("skewgrid");
+    const double ec = p["ec"], nc = p["nc"];
+    const auto b = projection::module_point(centre, p, {p["lonc"], p["latc"]}, 1);
+    const auto a = projection::module_point(natural, p, {p["lonc"], p["latc"]}, 1);
+    EXPECT_NEAR(b.x, ec, 1e-6);
+    EXPECT_NEAR(b.y, nc, 1e-6);
+    EXPECT_GT(std::hypot(a.x - ec, a.y - nc), 1e5);
     // Both on the initial line's image, which runs at gammac from grid north.
-    EXPECT_NEAR(std::atan((a.x - ex.E0) / (a.y - ex.N0)), ex.gammac, 1e-9);
+    EXPECT_NEAR(std::atan((a.x - ec) / (a.y - nc)), p["gammac"], 1e-9);
 }
 
 }  // namespace

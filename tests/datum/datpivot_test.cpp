@@ -7,37 +7,27 @@
 
 #include "datum/datpivot.h"
 #include "datum/datsimil.h"
-#include "datum/datum_examples.h"
 #include "datum/datum_points.h"
+#include "support/params.h"
+#include "support/test_data.h"
 
 namespace {
 
-using datum_examples::Point;
+using datum_points::Point;
+using params::Params;
 
-struct Params {
-    double dX, dY, dZ, rX, rY, rZ, Xp, Yp, Zp, ds;
-};
-
-Point datpivot(Point p, const Params& q) {
-    Point r{};
-    const std::int32_t n = 1;
-    geomex::DATPIVOT(&p.X, &p.Y, &p.Z, &r.X, &r.Y, &r.Z, &q.dX, &q.dY, &q.dZ, &q.rX, &q.rY, &q.rZ,
-                     &q.Xp, &q.Yp, &q.Zp, &q.ds, &n);
-    return r;
-}
-
-Params published() {
-    const auto& ex = datum_examples::pivot;
-    return {ex.dX, ex.dY, ex.dZ, ex.rX, ex.rY, ex.rZ, ex.Xp, ex.Yp, ex.Zp, ex.ds};
+// The parameters: dX, dY, dZ, rX, rY, rZ, Xp, Yp, Zp, ds.
+Point datpivot(Point p, std::span<const double> q) {
+    return datum_points::through(geomex::DATPIVOT, q, p);
 }
 
 TEST(Datpivot, PublishedExampleToTheCentimetre) {
-    const auto& ex = datum_examples::pivot;
-    const Point r = datpivot(ex.in, published());
+    const auto& ex = test_data::example("datumpivot");
+    const Point r = datpivot(datum_points::point(ex.input), ex.params);
     // The formula gives Zt = 1054530.81500 (.815 to the mm): the printed .82 holds to 1 cm.
-    EXPECT_NEAR(r.X, ex.out.X, 1e-2);
-    EXPECT_NEAR(r.Y, ex.out.Y, 1e-2);
-    EXPECT_NEAR(r.Z, ex.out.Z, 1e-2);
+    EXPECT_NEAR(r.X, ex.expected[0], 1e-2);
+    EXPECT_NEAR(r.Y, ex.expected[1], 1e-2);
+    EXPECT_NEAR(r.Z, ex.expected[2], 1e-2);
 }
 
 // Coordinate frame signs, the opposite of the position vector ones.
@@ -45,7 +35,7 @@ TEST(Datpivot, CoordinateFrameSigns) {
     const double r = 1e-5;
     struct Case {
         Point in;
-        Params q;
+        std::vector<double> q;
         Point out;
     };
     const Case cases[] = {{{1, 0, 0}, {0, 0, 0, 0, 0, r, 0, 0, 0, 0}, {1, -r, 0}},
@@ -60,28 +50,28 @@ TEST(Datpivot, CoordinateFrameSigns) {
 }
 
 TEST(Datpivot, PivotGoesToPivotPlusTranslation) {
-    Params q = published();
-    for (double rz : {q.rZ, 1e-3, -0.2}) {
-        q.rZ = rz;
-        const Point t = datpivot({q.Xp, q.Yp, q.Zp}, q);
-        EXPECT_EQ(t.X, q.Xp + q.dX);
-        EXPECT_EQ(t.Y, q.Yp + q.dY);
-        EXPECT_EQ(t.Z, q.Zp + q.dZ);
+    Params q = params::published("datumpivot");
+    for (double rz : {q["rZ"], 1e-3, -0.2}) {
+        q["rZ"] = rz;
+        const Point t = datpivot({q["Xp"], q["Yp"], q["Zp"]}, q);
+        EXPECT_EQ(t.X, q["Xp"] + q["dX"]);
+        EXPECT_EQ(t.Y, q["Yp"] + q["dY"]);
+        EXPECT_EQ(t.Z, q["Zp"] + q["dZ"]);
     }
 }
 
 TEST(Datpivot, PivotAtTheOriginIsTheSimilarityWithRotationsNegated) {
     const auto in = datum_points::mixed();
     const std::int32_t n = static_cast<std::int32_t>(in[0].size());
-    Params q = published();
-    q.Xp = q.Yp = q.Zp = 0;
-    const double mX = -q.rX, mY = -q.rY, mZ = -q.rZ;
+    Params q = params::published("datumpivot");
+    q["Xp"] = q["Yp"] = q["Zp"] = 0;
+    const std::vector<double> negated = {q["dX"], q["dY"], q["dZ"], -q["rX"],
+                                         -q["rY"], -q["rZ"], q["ds"]};
     checks::Columns s(3, std::vector<double>(in[0].size())), t = s;
-    geomex::DATSIMIL(in[0].data(), in[1].data(), in[2].data(), s[0].data(), s[1].data(),
-                     s[2].data(), &q.dX, &q.dY, &q.dZ, &mX, &mY, &mZ, &q.ds, &n);
-    geomex::DATPIVOT(in[0].data(), in[1].data(), in[2].data(), t[0].data(), t[1].data(),
-                     t[2].data(), &q.dX, &q.dY, &q.dZ, &q.rX, &q.rY, &q.rZ, &q.Xp, &q.Yp, &q.Zp,
-                     &q.ds, &n);
+    params::bind(geomex::DATSIMIL, negated)(in[0].data(), in[1].data(), in[2].data(),
+                                            s[0].data(), s[1].data(), s[2].data(), &n);
+    params::bind(geomex::DATPIVOT, q)(in[0].data(), in[1].data(), in[2].data(), t[0].data(),
+                                      t[1].data(), t[2].data(), &n);
     for (int k = 0; k < 3; ++k)
         for (std::int32_t i = 0; i < n; ++i) {
             const double x = t[k][i], y = s[k][i];
@@ -95,15 +85,16 @@ TEST(Datpivot, PivotAtTheOriginIsTheSimilarityWithRotationsNegated) {
 }
 
 TEST(Datpivot, ScaleActsAboutThePivot) {
-    const Params q{0, 0, 0, 0, 0, 0, 2464351.59, -5783466.61, 974809.81, 1.0};
+    const Params q("datumpivot", {0, 0, 0, 0, 0, 0, 2464351.59, -5783466.61, 974809.81, 1.0});
     const Point p{2550408.96, -5749912.26, 1054891.11};
     const Point t = datpivot(p, q);
-    const double d = std::hypot(p.X - q.Xp, p.Y - q.Yp, p.Z - q.Zp);
-    const double dt = std::hypot(t.X - q.Xp, t.Y - q.Yp, t.Z - q.Zp);
+    const double Xp = q["Xp"], Yp = q["Yp"], Zp = q["Zp"];
+    const double d = std::hypot(p.X - Xp, p.Y - Yp, p.Z - Zp);
+    const double dt = std::hypot(t.X - Xp, t.Y - Yp, t.Z - Zp);
     EXPECT_NEAR(dt, d * (1 + 1e-6), 1e-9);
     // On the same ray from the pivot.
-    EXPECT_NEAR((t.X - q.Xp) / dt, (p.X - q.Xp) / d, 1e-15);
-    EXPECT_NEAR((t.Z - q.Zp) / dt, (p.Z - q.Zp) / d, 1e-15);
+    EXPECT_NEAR((t.X - Xp) / dt, (p.X - Xp) / d, 1e-15);
+    EXPECT_NEAR((t.Z - Zp) / dt, (p.Z - Zp) / d, 1e-15);
 }
 
 }  // namespace

@@ -6,31 +6,25 @@
 
 #include "datum/datshift.h"
 #include "datum/datsimil.h"
-#include "datum/datum_examples.h"
 #include "datum/datum_points.h"
+#include "support/bind.h"
+#include "support/test_data.h"
 
 namespace {
 
-using datum_examples::Point;
+using datum_points::Point;
 
-struct Params {
-    double dX, dY, dZ, rX, rY, rZ, ds;
-};
-
-Point datsimil(Point p, const Params& q) {
-    Point r{};
-    const std::int32_t n = 1;
-    geomex::DATSIMIL(&p.X, &p.Y, &p.Z, &r.X, &r.Y, &r.Z, &q.dX, &q.dY, &q.dZ, &q.rX, &q.rY, &q.rZ,
-                     &q.ds, &n);
-    return r;
+// The parameters: dX, dY, dZ, rX, rY, rZ, ds.
+Point datsimil(Point p, const std::vector<double>& q) {
+    return datum_points::through(geomex::DATSIMIL, q, p);
 }
 
 TEST(Datsimil, PublishedExampleToTheCentimetre) {
-    const auto& ex = datum_examples::similarity;
-    const Point r = datsimil(ex.in, {ex.dX, ex.dY, ex.dZ, ex.rX, ex.rY, ex.rZ, ex.ds});
-    EXPECT_NEAR(r.X, ex.out.X, 1e-2);
-    EXPECT_NEAR(r.Y, ex.out.Y, 5e-3);
-    EXPECT_NEAR(r.Z, ex.out.Z, 5e-3);
+    const auto& ex = test_data::example("datumsimilarity");
+    const Point r = datsimil(datum_points::point(ex.input), ex.params);
+    EXPECT_NEAR(r.X, ex.expected[0], 1e-2);
+    EXPECT_NEAR(r.Y, ex.expected[1], 5e-3);
+    EXPECT_NEAR(r.Z, ex.expected[2], 5e-3);
 }
 
 // Position vector signs: a positive rotation about Z turns +X toward +Y, about X turns +Z
@@ -39,7 +33,7 @@ TEST(Datsimil, PositionVectorSigns) {
     const double r = 1e-5;
     struct Case {
         Point in;
-        Params q;
+        std::vector<double> q;
         Point out;
     };
     const Case cases[] = {{{1, 0, 0}, {0, 0, 0, 0, 0, r, 0}, {1, r, 0}},
@@ -69,12 +63,12 @@ TEST(Datsimil, ScaleInPartsPerMillion) {
 TEST(Datsimil, WithoutRotationAndScaleItIsTheShift) {
     const auto in = datum_points::mixed();
     const std::int32_t n = static_cast<std::int32_t>(in[0].size());
-    const double dX = 84.87, dY = -96.49, dZ = 116.95, zero = 0;
+    const double dX = 84.87, dY = -96.49, dZ = 116.95;
     checks::Columns s(3, std::vector<double>(in[0].size())), t = s;
-    geomex::DATSHIFT(in[0].data(), in[1].data(), in[2].data(), s[0].data(), s[1].data(),
-                     s[2].data(), &dX, &dY, &dZ, &n);
-    geomex::DATSIMIL(in[0].data(), in[1].data(), in[2].data(), t[0].data(), t[1].data(),
-                     t[2].data(), &dX, &dY, &dZ, &zero, &zero, &zero, &zero, &n);
+    params::bind(geomex::DATSHIFT, {dX, dY, dZ})(in[0].data(), in[1].data(), in[2].data(),
+                                                 s[0].data(), s[1].data(), s[2].data(), &n);
+    params::bind(geomex::DATSIMIL, {dX, dY, dZ, 0, 0, 0, 0})(
+        in[0].data(), in[1].data(), in[2].data(), t[0].data(), t[1].data(), t[2].data(), &n);
     for (int k = 0; k < 3; ++k) {
         for (std::int32_t i = 0; i < n; ++i) {
             bool finite = true;

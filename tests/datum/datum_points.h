@@ -1,14 +1,35 @@
-// The mixed point set the datum tests run through the element-independence and instruction-set
+// The datum tests' points: one point through a datum routine with its parameters bound, and the
+// mixed point set the datum tests run through the element-independence and instruction-set
 // checks: points over the globe and far from it, with NaN and infinities.
 #ifndef GEOMEX_TESTS_DATUM_DATUM_POINTS_H
 #define GEOMEX_TESTS_DATUM_DATUM_POINTS_H
 
 #include <cmath>
+#include <cstdint>
 #include <random>
+#include <span>
+#include <vector>
 
+#include "support/bind.h"
 #include "support/elementwise_checks.h"
 
 namespace datum_points {
+
+// Geocentric coordinates.
+struct Point {
+    double X, Y, Z;
+};
+inline Point point(const std::vector<double>& v) { return {v[0], v[1], v[2]}; }
+
+// One point through a datum routine (X, Y, Z, Xt, Yt, Zt, its parameters, n), the parameters
+// given in argument order.
+template <class F>
+Point through(F routine, std::span<const double> parameters, Point p) {
+    Point r{};
+    const std::int32_t n = 1;
+    params::bind(routine, parameters)(&p.X, &p.Y, &p.Z, &r.X, &r.Y, &r.Z, &n);
+    return r;
+}
 
 inline checks::Columns mixed() {
     std::mt19937_64 gen(13);

@@ -13,12 +13,12 @@
 #include "datum/datpivot.h"
 #include "datum/datshift.h"
 #include "datum/datsimil.h"
-#include "datum/datum_examples.h"
+#include "support/params.h"
 #include "support/proj.h"
 
 namespace {
 
-constexpr double arcsec = datum_examples::arcsec;
+constexpr double arcsec = 3.14159265358979323846 / (180.0 * 3600.0);
 
 struct Cloud {
     std::vector<double> X, Y, Z;
@@ -81,17 +81,16 @@ TEST(DatumAgainstProj, SimilarityPositionVector) {
 
 TEST(DatumAgainstProj, PivotCoordinateFrame) {
     const Cloud in = globe();
-    const auto& ex = datum_examples::pivot;
+    const params::Params q = params::published("datumpivot");
     Cloud out = in;
     const std::int32_t n = static_cast<std::int32_t>(in.X.size());
-    geomex::DATPIVOT(in.X.data(), in.Y.data(), in.Z.data(), out.X.data(), out.Y.data(),
-                     out.Z.data(), &ex.dX, &ex.dY, &ex.dZ, &ex.rX, &ex.rY, &ex.rZ, &ex.Xp, &ex.Yp,
-                     &ex.Zp, &ex.ds, &n);
-    const std::string def = "+proj=molobadekas +x=" + num(ex.dX) + " +y=" + num(ex.dY) +
-                            " +z=" + num(ex.dZ) + " +rx=" + num(ex.rX / arcsec) +
-                            " +ry=" + num(ex.rY / arcsec) + " +rz=" + num(ex.rZ / arcsec) +
-                            " +s=" + num(ex.ds) + " +px=" + num(ex.Xp) + " +py=" + num(ex.Yp) +
-                            " +pz=" + num(ex.Zp) + " +convention=coordinate_frame";
+    params::bind(geomex::DATPIVOT, q)(in.X.data(), in.Y.data(), in.Z.data(), out.X.data(),
+                                      out.Y.data(), out.Z.data(), &n);
+    const std::string def = "+proj=molobadekas +x=" + num(q["dX"]) + " +y=" + num(q["dY"]) +
+                            " +z=" + num(q["dZ"]) + " +rx=" + num(q["rX"] / arcsec) +
+                            " +ry=" + num(q["rY"] / arcsec) + " +rz=" + num(q["rZ"] / arcsec) +
+                            " +s=" + num(q["ds"]) + " +px=" + num(q["Xp"]) + " +py=" +
+                            num(q["Yp"]) + " +pz=" + num(q["Zp"]) + " +convention=coordinate_frame";
     expect_close(out, through_proj(def, in), 1e-8);
 }
 

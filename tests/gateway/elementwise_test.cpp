@@ -2,17 +2,38 @@
 // (tests/support/routines.h) on each of its point sets: nothing is written for n < 1 nor beyond
 // the n-th element; an element's result does not depend on its neighbours, on n, or on where it
 // falls in a SIMD block; a NaN result is the element's first NaN input, else the quiet NaN; and
-// every SIMD path compiled in agrees with the scalar path.
+// every SIMD path compiled in agrees with the scalar path. The table has a row for the routine of
+// every function in the registry of functions, and no other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "support/elementwise_checks.h"
+#include "support/registry.h"
 #include "support/routines.h"
 
 namespace {
+
+TEST(RoutineTable, HasOneRowForTheRoutineOfEveryRegisteredFunction) {
+    std::vector<std::string> rows;
+    for (const routines::Row& row : routines::kRoutines) {
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), row.name), 0) << "a second row " << row.name;
+        rows.emplace_back(row.name);
+    }
+    std::vector<std::string> registered;
+    for (const geomex::registry::Function& f : geomex::registry::functions()) {
+        EXPECT_NE(std::find(rows.begin(), rows.end(), f.routine), rows.end())
+            << "no row for " << f.routine << ", the routine of " << f.module.name;
+        registered.emplace_back(f.routine);
+    }
+    for (const std::string& row : rows)
+        EXPECT_NE(std::find(registered.begin(), registered.end(), row), registered.end())
+            << "the row " << row << " names no registered function's routine";
+}
 
 class Elementwise : public ::testing::TestWithParam<routines::Row> {};
 

@@ -14,14 +14,17 @@
 #include "geocentric/cartgeod.h"
 #include "geocentric/geodcart.h"
 #include "support/elementwise_checks.h"
-#include "support/worked_examples.h"
+#include "support/params.h"
+#include "support/test_data.h"
 
 namespace {
 
 using geomex::CARTGEOD;
 
-const double a = examples::wgs84_a;
-const double e2 = examples::wgs84_e2;
+// WGS 84, the published example's ellipsoid.
+const params::Params wgs84 = params::published("carttogeod");
+const double a = wgs84["a"];
+const double e2 = wgs84["e2"];
 constexpr double invf = 298.257223563;  // the same ellipsoid, for GeographicLib
 const double b = a * std::sqrt(1 - e2);
 
@@ -32,7 +35,7 @@ struct Geod {
 Geod cartgeod(double X, double Y, double Z, double aa = a, double ee2 = e2) {
     Geod r{};
     const std::int32_t n = 1;
-    CARTGEOD(&X, &Y, &Z, &r.lat, &r.lon, &r.h, &aa, &ee2, &n);
+    params::bind(CARTGEOD, {aa, ee2})(&X, &Y, &Z, &r.lat, &r.lon, &r.h, &n);
     return r;
 }
 
@@ -57,11 +60,11 @@ std::vector<Geod> cartgeod(const Points& pts) {
 
 TEST(Cartgeod, PublishedExample) {
     // The coordinates are printed to the millimetre, so the angles come back to about 1e-10 rad.
-    const auto& ex = examples::geodtocart;
-    const Geod r = cartgeod(ex.X, ex.Y, ex.Z);
-    EXPECT_NEAR(r.lat, ex.lat, 5e-10);
-    EXPECT_NEAR(r.lon, ex.lon, 5e-10);
-    EXPECT_NEAR(r.h, ex.h, 5e-4);
+    const auto& ex = test_data::example("carttogeod");
+    const Geod r = cartgeod(ex.input[0], ex.input[1], ex.input[2]);
+    EXPECT_NEAR(r.lat, ex.expected[0], 5e-10);
+    EXPECT_NEAR(r.lon, ex.expected[1], 5e-10);
+    EXPECT_NEAR(r.h, ex.expected[2], 5e-4);
 }
 
 TEST(Cartgeod, EquatorAndLongitudeQuadrants) {

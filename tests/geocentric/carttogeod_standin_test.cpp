@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "standin/host.h"
+#include "support/params.h"
 #include "support/standin_call.h"
-#include "support/worked_examples.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ protected:
 
 // Shapes follow X; the pole, the equator and the centre of a 2 x 2 call, paired in column order.
 TEST_F(CartToGeod, ShapeAndTheAxis) {
-    const double a = examples::wgs84_a, e2 = examples::wgs84_e2, b = a * std::sqrt(1 - e2);
+    const params::Params wgs84 = params::published("carttogeod");
+    const double a = wgs84["a"], e2 = wgs84["e2"], b = a * std::sqrt(1 - e2);
     Args args;
     args.add(2, 2, {0, a, 0, 0}).add(1, 4, {0, 0, 0, -a}).add(4, 1, {b + 10, 0, 0, 0});
     args.scalar(a).scalar(e2);

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "geocentric/geodcart.h"
-#include "support/worked_examples.h"
+#include "support/params.h"
+#include "support/test_data.h"
 
 namespace {
-
-using geomex::GEODCART;
 
 struct Xyz {
     double X, Y, Z;
@@ -18,20 +17,24 @@ struct Xyz {
 Xyz geodcart(double lat, double lon, double h, double a, double e2) {
     Xyz r{};
     const std::int32_t n = 1;
-    GEODCART(&lat, &lon, &h, &r.X, &r.Y, &r.Z, &a, &e2, &n);
+    params::bind(geomex::GEODCART, {a, e2})(&lat, &lon, &h, &r.X, &r.Y, &r.Z, &n);
     return r;
 }
 
+// WGS 84, the published example's ellipsoid.
+const params::Params wgs84 = params::published("geodtocart");
+
 TEST(Geodcart, PublishedExampleToTheMillimetre) {
-    const auto& ex = examples::geodtocart;
-    const Xyz r = geodcart(ex.lat, ex.lon, ex.h, examples::wgs84_a, examples::wgs84_e2);
-    EXPECT_NEAR(r.X, ex.X, 5e-4);
-    EXPECT_NEAR(r.Y, ex.Y, 5e-4);
-    EXPECT_NEAR(r.Z, ex.Z, 5e-4);
+    const auto& ex = test_data::example("geodtocart");
+    const auto& in = ex.input;
+    const Xyz r = geodcart(in[0], in[1], in[2], wgs84["a"], wgs84["e2"]);
+    EXPECT_NEAR(r.X, ex.expected[0], 5e-4);
+    EXPECT_NEAR(r.Y, ex.expected[1], 5e-4);
+    EXPECT_NEAR(r.Z, ex.expected[2], 5e-4);
 }
 
 TEST(Geodcart, EquatorAndPrimeMeridian) {
-    const double a = examples::wgs84_a, e2 = examples::wgs84_e2;
+    const double a = wgs84["a"], e2 = wgs84["e2"];
     const Xyz origin = geodcart(0, 0, 0, a, e2);
     EXPECT_EQ(origin.X, a);
     EXPECT_EQ(origin.Y, 0.0);
@@ -57,7 +60,7 @@ TEST(Geodcart, SphereIsTheSphericalFormula) {
 }
 
 TEST(Geodcart, PolesFollowTheFormulasUnchanged) {
-    const double a = examples::wgs84_a, e2 = examples::wgs84_e2, h = 100.0;
+    const double a = wgs84["a"], e2 = wgs84["e2"], h = 100.0;
     const double polar = a * (1 - e2) / std::sqrt(1 - e2) + h;
     for (double sign : {1.0, -1.0}) {
         const Xyz r = geodcart(sign * M_PI / 2, 0.3, h, a, e2);
@@ -70,7 +73,7 @@ TEST(Geodcart, PolesFollowTheFormulasUnchanged) {
 }
 
 TEST(Geodcart, NanPropagatesAsTheFormulasSay) {
-    const double a = examples::wgs84_a, e2 = examples::wgs84_e2, nan = std::nan("");
+    const double a = wgs84["a"], e2 = wgs84["e2"], nan = std::nan("");
     for (const Xyz& r : {geodcart(nan, 0.1, 0, a, e2), geodcart(0.5, 0.1, nan, a, e2)}) {
         EXPECT_TRUE(std::isnan(r.X));
         EXPECT_TRUE(std::isnan(r.Y));

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "standin/host.h"
+#include "support/params.h"
 #include "support/standin_call.h"
-#include "support/worked_examples.h"
 
 namespace {
 
@@ -21,6 +21,7 @@ using standin_call::Results;
 class GeodToCart : public standin_call::ModuleTest {
 protected:
     GeodToCart() : ModuleTest("geodtocart") {}
+    const params::Params wgs84 = params::published("geodtocart");
     void SetUp() override {
         ModuleTest::SetUp();
         standin::clear_log();
@@ -146,7 +147,7 @@ TEST_F(GeodToCart, ComplexArgumentContributesItsRealPart) {
 TEST_F(GeodToCart, WorkArraysAreReleased) {
     const std::int32_t n = 200000;
     Args a;
-    a.add(1, n).add(1, n).add(1, n).scalar(examples::wgs84_a).scalar(examples::wgs84_e2);
+    a.add(1, n).add(1, n).add(1, n).scalar(wgs84["a"]).scalar(wgs84["e2"]);
     // Two calls first: the allocator's per-thread cache, which mallinfo2 counts as in use, takes
     // its steady share of freed blocks over the first calls after the program's start-up.
     for (int k = 0; k < 2; ++k) Results warm{module.call(3, a.m)};
@@ -169,12 +170,12 @@ TEST_F(GeodToCart, ElementsAreIndependentOfTheirNeighboursBitForBit) {
         h.push_back(100.0 * i - 1000.0);
     }
     Args all;
-    all.add(1, 37, lat).add(37, 1, lon).add(1, 37, h).scalar(examples::wgs84_a).scalar(examples::wgs84_e2);
+    all.add(1, 37, lat).add(37, 1, lon).add(1, 37, h).scalar(wgs84["a"]).scalar(wgs84["e2"]);
     Results whole{module.call(3, all.m)};
     ASSERT_EQ(whole.call.error_id, "");
     for (int i = 0; i < 37; ++i) {
         Args one;
-        one.scalar(lat[i]).scalar(lon[i]).scalar(h[i]).scalar(examples::wgs84_a).scalar(examples::wgs84_e2);
+        one.scalar(lat[i]).scalar(lon[i]).scalar(h[i]).scalar(wgs84["a"]).scalar(wgs84["e2"]);
         Results r{module.call(3, one.m)};
         for (int k = 0; k < 3; ++k) {
             const double x = standin::values(r.call.results[k])[0];

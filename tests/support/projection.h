@@ -1,23 +1,25 @@
 // Calling a projection from a test: a routine on plain arrays (xin, yin, xout, yout, its
-// parameters, dir, n) on one point, on the same point many times, or on columns; and a module
-// through the stand-in host on one point, under every direction value.
+// parameters, dir, n), bound to its parameters (support/params.h), on one point or on the same
+// point many times; and a module through the stand-in host on one point, under every direction
+// value.
 #ifndef GEOMEX_TESTS_SUPPORT_PROJECTION_H
 #define GEOMEX_TESTS_SUPPORT_PROJECTION_H
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <tuple>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "gateway/elementwise.h"
 #include "standin/host.h"
-#include "support/projection_bind.h"
 #include "support/elementwise_checks.h"
+#include "support/params.h"
+#include "support/test_data.h"
 
 namespace projection {
 
@@ -29,29 +31,24 @@ struct Point {
 // The direction argument: 1 is forward, every other value the inverse.
 constexpr std::int32_t kForward = 1, kInverse = 0;
 
-// The parameter lists of the projection families, bound from any parameters with these fields.
-// A cone of one standard parallel (a, invf, lat0, lon0, fe, fn, k0) or of two (a, invf, lonf, ef,
-// latf, nf, lat1, lat2).
-template <class F, class P>
-    requires requires(const P& p) { p.k0; }
-Routine cone(F f, const P& p) {
-    return bind(f, p.a, p.invf, p.lat0, p.lon0, p.fe, p.fn, p.k0);
-}
-template <class F, class P>
-    requires requires(const P& p) { p.lat2; }
-Routine cone(F f, const P& p) {
-    return bind(f, p.a, p.invf, p.lonf, p.ef, p.latf, p.nf, p.lat1, p.lat2);
-}
-// A natural origin with its scale, placed at the false origin: a, invf, k0, fe, fn, lat0, lon0.
-template <class F, class P>
-Routine at_origin(F f, const P& p) {
-    return bind(f, p.a, p.invf, p.k0, p.fe, p.fn, p.lat0, p.lon0);
-}
-// A centre, the azimuth and skew of the initial line, the scale there, and the false origin:
-// a, invf, latc, lonc, alphac, gammac, kc, then (ec, nc) or (fe, fn) as E0, N0.
-template <class F, class P>
-Routine oblique(F f, const P& p) {
-    return bind(f, p.a, p.invf, p.latc, p.lonc, p.alphac, p.gammac, p.kc, p.E0, p.N0);
+// A projection routine with its parameters bound: (xin, yin, xout, yout, dir, n), as
+// params::bind(routine, parameters) gives it.
+using Routine = std::function<void(const double*, const double*, double*, double*,
+                                   const std::int32_t*, const std::int32_t*)>;
+
+// A projection's published example, forward and inverse (tests/data/examples.txt): its
+// parameters, the point and the printed grid point, and what the printed values allow each way.
+struct Example {
+    params::Params p;
+    Point geo, grid;
+    double grid_tol;  // of the easting and northing
+    Point geo_tol;    // of the longitude and latitude
+};
+inline Example example(std::string_view function) {
+    const test_data::Example& f = test_data::example(function, "forward");
+    const test_data::Example& i = test_data::example(function, "inverse");
+    return {params::of(f), {f.input[0], f.input[1]}, {f.expected[0], f.expected[1]}, f.tol[0],
+            {i.tol[0], i.tol[1]}};
 }
 
 inline Point one(const Routine& r, Point p, std::int32_t dir) {
@@ -75,13 +72,6 @@ inline std::vector<Point> many(const Routine& r, Point p, std::int32_t dir, std:
     return out;
 }
 
-// The routine in one direction on columns, as the element-wise checks call it.
-inline checks::Routine columns(const Routine& r, std::int32_t dir) {
-    return [r, dir](const checks::Columns& in, checks::Columns& out, std::int32_t n) {
-        r(in[0].data(), in[1].data(), out[0].data(), out[1].data(), &dir, &n);
-    };
-}
-
 // Runs `check` once on the scalar path and once on each SIMD path the processor offers.
 template <class F>
 void on_every_isa(F check) {
@@ -95,10 +85,10 @@ void on_every_isa(F check) {
 
 // One point through a module: xin, yin, the parameters, then the direction value as the host
 // passes it (a double, truncated by the gateway).
-inline Point module_point(const standin::Module& m, const std::vector<double>& params, Point p,
+inline Point module_point(const standin::Module& m, std::span<const double> values, Point p,
                           double dir) {
     std::vector<mxArray*> args = {standin::make(1, 1, {p.x}), standin::make(1, 1, {p.y})};
-    for (double v : params) args.push_back(standin::make(1, 1, {v}));
+    for (double v : values) args.push_back(standin::make(1, 1, {v}));
     args.push_back(standin::make(1, 1, {dir}));
     const standin::Call call = m.call(2, args);
     for (mxArray* a : args) standin::destroy(a);
@@ -129,11 +119,10 @@ inline void expect_example(const Routine& r, Point geo, Point grid, double grid_
 
 // The natural origin (lat0, lon0), the same point 19 times over so that it goes through full
 // SIMD blocks and the tail, maps exactly to the false origin (fe, fn).
-template <class P>
-void expect_origin_at_false_origin(const Routine& r, const P& p) {
-    for (const Point& g : many(r, {p.lon0, p.lat0}, kForward, 19)) {
-        EXPECT_EQ(g.x, p.fe);
-        EXPECT_EQ(g.y, p.fn);
+inline void expect_origin_at_false_origin(const Routine& r, const params::Params& p) {
+    for (const Point& g : many(r, {p["lon0"], p["lat0"]}, kForward, 19)) {
+        EXPECT_EQ(g.x, p["fe"]);
+        EXPECT_EQ(g.y, p["fn"]);
     }
 }
 
@@ -182,17 +171,17 @@ void expect_agrees_with(const Routine& r, const Other& other, const std::vector<
 // `grid` to `grid_tol`; 0, 0.99, 2, -1 and NaN (which becomes INT32_MIN) to the inverse, which
 // returns `geo` to `geo_tol` (longitude, latitude).
 inline void expect_example_under_every_flag(const standin::Module& m,
-                                            const std::vector<double>& params, Point geo,
+                                            std::span<const double> values, Point geo,
                                             Point grid, double grid_tol, Point geo_tol) {
     for (double dir : {1.0, 1.5}) {
         SCOPED_TRACE(dir);
-        const Point g = module_point(m, params, geo, dir);
+        const Point g = module_point(m, values, geo, dir);
         EXPECT_NEAR(g.x, grid.x, grid_tol);
         EXPECT_NEAR(g.y, grid.y, grid_tol);
     }
     for (double dir : {0.0, 0.99, 2.0, -1.0, std::nan("")}) {
         SCOPED_TRACE(dir);
-        const Point back = module_point(m, params, grid, dir);
+        const Point back = module_point(m, values, grid, dir);
         EXPECT_NEAR(back.x, geo.x, geo_tol.x);
         EXPECT_NEAR(back.y, geo.y, geo_tol.y);
     }
@@ -212,12 +201,12 @@ inline void expect_only_one_selects_forward(const Routine& r, Point geo, Point g
 
 // Nothing is checked: for a projection with a semi-major axis `a` and a scale `k0` (made into a
 // routine by make), a zero a or k0 gives NaN in the inverse, and a NaN longitude NaN forward.
-template <class Make, class P>
-void expect_nan_from_zero_size_or_nan_longitude(Make make, const P& p) {
-    P a0 = p, k00 = p;
-    a0.a = 0;
-    k00.k0 = 0;
-    for (const P& q : {a0, k00}) {
+template <class Make>
+void expect_nan_from_zero_size_or_nan_longitude(Make make, const params::Params& p) {
+    params::Params a0 = p, k00 = p;
+    a0["a"] = 0;
+    k00["k0"] = 0;
+    for (const params::Params& q : {a0, k00}) {
         const Point r = inverse(make(q), {5e5, 1e5});
         EXPECT_TRUE(std::isnan(r.x));
         EXPECT_TRUE(std::isnan(r.y));
@@ -230,20 +219,21 @@ void expect_nan_from_zero_size_or_nan_longitude(Make make, const P& p) {
 // The origin maps exactly to the false origin for every origin latitude of a fine sweep: the
 // SIMD sines round differently from the standard library's for some latitudes in every few
 // thousand, which the sweep meets.
-template <class Make, class P>
-void expect_origin_exact_over_a_sweep_of_latitudes(Make make, P p) {
+template <class Make>
+void expect_origin_exact_over_a_sweep_of_latitudes(Make make, params::Params p) {
     for (int k = 1; k < 20000; ++k) {
-        p.lat0 = -1.5 + 3.0 * k / 20000;
-        const Point g = forward(make(p), {p.lon0, p.lat0});
-        ASSERT_EQ(g.y, p.fn) << p.lat0;
+        p["lat0"] = -1.5 + 3.0 * k / 20000;
+        const Point g = forward(make(p), {p["lon0"], p["lat0"]});
+        ASSERT_EQ(g.y, p["fn"]) << p["lat0"];
     }
 }
 
-// Longitudes pass unreduced: on a UTM-like grid whose central meridian is 3.1 rad, a point
-// 0.06 rad east of it, past pi, comes back past pi (to `tol`), not wrapped to -pi.
-template <class P, class Make>
-void expect_round_trip_past_pi(Make make, double tol) {
-    const P pacific = {6378137, 298.257223563, 0.9996, 500000, 0, 0, 3.1};
+// Longitudes pass unreduced: on a UTM-like grid of `function` (a, invf, k0, fe, fn, lat0, lon0)
+// whose central meridian is 3.1 rad, a point 0.06 rad east of it, past pi, comes back past pi
+// (to `tol`), not wrapped to -pi.
+template <class Make>
+void expect_round_trip_past_pi(Make make, std::string_view function, double tol) {
+    const params::Params pacific(function, {6378137, 298.257223563, 0.9996, 500000, 0, 0, 3.1});
     const Routine r = make(pacific);
     const Point geo{3.16, 0.2};
     const Point back = inverse(r, forward(r, geo));

@@ -23,24 +23,6 @@ protected:
     standin::Module module;
 };
 
-// An example's parameters as the module takes them: `params(example)` of the example's own
-// namespace.
-template <class Example>
-std::vector<double> params_of(const Example& example) {
-    return params(example);
-}
-
-// The fixture of a module's tests on one of its published examples: the module, the example and
-// its parameters in argument order.
-template <class Example>
-class ExampleModuleTest : public ModuleTest {
-protected:
-    ExampleModuleTest(const char* name, const Example& example)
-        : ModuleTest(name), ex(example), params(params_of(example)) {}
-    const Example& ex;
-    const std::vector<double> params;
-};
-
 // The fixture of a test that sets two modules side by side: both loaded (and checked loaded)
 // before each test.
 class ModulePairTest : public ::testing::Test {

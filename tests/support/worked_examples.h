@@ -1,5 +1,7 @@
-// The published worked example of geodtocart (and, back, carttogeod), from the table of examples
-// (tests/data/examples.txt), as the C++ tests use it.
+// The published worked example of geodtocart (and, back, carttogeod) as the result-slot test
+// (tests/gateway/slots_standin_test.cpp) reads it, from the table of examples
+// (tests/data/examples.txt). Kept for that test alone: every other test takes a function's
+// parameters from tests/support/params.h.
 #ifndef GEOMEX_TESTS_SUPPORT_WORKED_EXAMPLES_H
 #define GEOMEX_TESTS_SUPPORT_WORKED_EXAMPLES_H
 
