@@ -167,26 +167,6 @@ void expect_agrees_with(const Routine& r, const Other& other, const std::vector<
     expect_agrees_with(r, other, points, grid_tol, Point{geo_tol, geo_tol});
 }
 
-// A published example through a module: 1 and 1.5 truncate to the forward direction, which gives
-// `grid` to `grid_tol`; 0, 0.99, 2, -1 and NaN (which becomes INT32_MIN) to the inverse, which
-// returns `geo` to `geo_tol` (longitude, latitude).
-inline void expect_example_under_every_flag(const standin::Module& m,
-                                            std::span<const double> values, Point geo,
-                                            Point grid, double grid_tol, Point geo_tol) {
-    for (double dir : {1.0, 1.5}) {
-        SCOPED_TRACE(dir);
-        const Point g = module_point(m, values, geo, dir);
-        EXPECT_NEAR(g.x, grid.x, grid_tol);
-        EXPECT_NEAR(g.y, grid.y, grid_tol);
-    }
-    for (double dir : {0.0, 0.99, 2.0, -1.0, std::nan("")}) {
-        SCOPED_TRACE(dir);
-        const Point back = module_point(m, values, grid, dir);
-        EXPECT_NEAR(back.x, geo.x, geo_tol.x);
-        EXPECT_NEAR(back.y, geo.y, geo_tol.y);
-    }
-}
-
 // Only dir = 1 selects the forward direction: from (geo) it gives the easting of (grid) within
 // tol, and 0, 2, -1 and INT32_MIN all give the inverse's bits at (grid).
 inline void expect_only_one_selects_forward(const Routine& r, Point geo, Point grid, double tol) {
