@@ -50,14 +50,16 @@ function crs = geomexcrs(which)
     crs = which;
     return;
   end
-  % The CRSs built lately, by code: a repeated lookup is an index.
-  persistent recent_codes recent
-  if isempty(recent_codes), recent_codes = zeros(0, 1); recent = {}; end
+  % The CRSs built lately, newest first, as one struct array of code and CRS: it changes in one
+  % assignment, so an interrupt (Ctrl-C) at any statement leaves it as it was or as it is now,
+  % never a code beside another code's CRS.
+  persistent recent
+  if isempty(recent), recent = struct('code', {}, 'crs', {}); end
   code = geomex_epsg_code(which);
   if ~isempty(code)
-    k = find(recent_codes == code, 1);
+    k = find([recent.code] == code, 1);
     if ~isempty(k)
-      crs = recent{k};
+      crs = recent(k).crs;
       return;
     end
   end
@@ -76,8 +78,7 @@ function crs = geomexcrs(which)
     if ~isempty(k), crs = geographic(c, k); end
   end
   if ~isempty(k)
-    recent_codes = [code; recent_codes(1:min(end, 63))];
-    recent = [{crs}, recent(1:min(end, 63))];
+    recent = [struct('code', code, 'crs', crs), recent(1:min(end, 63))];
     return;
   end
   k = find(c.other.code == code, 1);
