@@ -407,17 +407,23 @@ end
 
 function module_nomemory(modules)
   % The same call refused for memory by the oct-file and by the MEX file: the same identifier and
-  % message. A session of its own with 1 GiB of address space, 512 MiB of it one argument given
-  % three times: the oct-file cannot create the results, the MEX file not its work arrays.
+  % message. Each in a session of its own whose address space is what the session takes with the
+  % function loaded, plus 1.5 times one argument of 512 MiB, given three times: the argument
+  % fits, the oct-file's results (three more) do not, nor the MEX file's work arrays (six).
   mex = fullfile(fileparts(modules), 'octave-mex');
   assert(isfile(fullfile(mex, 'geodtocart.mex')), 'no MEX files in %s', mex);
   n = 2^26;
+  run = @(folder, limit, code) system(sprintf(['%s%s --no-gui --no-window-system --norc --quiet --path %s ' ...
+                                               '--eval "%s" 2>&1'], limit, octave(), folder, code));
   refusal = {};
   for folder = {modules, mex}
-    [status, out] = system(sprintf(['ulimit -v 1048576; %s --no-gui --no-window-system --norc --quiet ' ...
-                                    '--path %s --eval "x = zeros(%d, 1); try, geodtocart(x, x, x, 6378137, 0.0066943799901413165); ' ...
-                                    'disp(''ran''); catch e, printf(''%%s|%%s\\n'', e.identifier, e.message); end" 2>&1'], ...
-                                   octave(), folder{1}, n));
+    [status, out] = run(folder{1}, '', ['geodtocart(1, 1, 1, 1, 0); printf(''%d\n'', sscanf(regexp(' ...
+                        'fileread(''/proc/self/status''), ''VmSize:\s*(\d+)'', ''tokens''){1}{1}, ''%d''))']);
+    assert(status == 0, '%s', out);
+    limit = str2double(out) + 1.5 * 8 * n / 1024;  % kB
+    [status, out] = run(folder{1}, sprintf('ulimit -v %d; ', round(limit)), sprintf(['x = zeros(%d, 1); ' ...
+                        'try, geodtocart(x, x, x, 6378137, 0.0066943799901413165); disp(''ran''); ' ...
+                        'catch e, printf(''%%s|%%s\\n'', e.identifier, e.message); end'], n));
     assert(status == 0, '%s', out);
     refusal{end + 1} = strtrim(out);
   end
