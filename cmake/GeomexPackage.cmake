@@ -111,9 +111,9 @@ endif()
 file(REMOVE_RECURSE ${PACKAGE_DIR})
 file(MAKE_DIRECTORY ${PACKAGE_DIR}/inst ${PACKAGE_DIR}/src/simd)
 
-# src/: the sources, as they are in the tree (every C++ file of the gateway, the binding and the
-# subsystems, so that each header a source includes is there), and the lists.
-foreach(dir gateway octave ${subsystems})
+# src/: the sources, as they are in the tree (every C++ file of the gateway, the shared geodesy,
+# the binding and the subsystems, so that each header a source includes is there), and the lists.
+foreach(dir gateway geodesy octave ${subsystems})
   file(GLOB files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${dir}/*.cpp ${SOURCE_DIR}/${dir}/*.h)
   foreach(file IN LISTS files)
     configure_file(${SOURCE_DIR}/${file} ${PACKAGE_DIR}/src/${file} COPYONLY)

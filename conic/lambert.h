@@ -1,10 +1,10 @@
 // The Lambert conic conformal method, shared by APEXPROJ, APEXSEC, APEXTILT and APEXMIRR: the
-// cone (the ellipsoid's eccentricity from its inverse flattening, the cone's constants for one
-// standard parallel and for two, the radius of the image of a parallel, the inverse's step from a
-// grid offset to the latitude and the cone angle), how a grid sits on it, and the per-element
-// bodies forward and inverse for the scalar and SIMD paths. Each routine builds its cone and
-// places its grid origin; they differ further only in two properties of the grid that the bodies
-// take as given:
+// cone (the cone's constants for one standard parallel and for two, from the ellipsoid's
+// eccentricity, m(phi) and t(phi) of geodesy/, the radius of the image of a parallel, the
+// inverse's step from a grid offset to the latitude and the cone angle), how a grid sits on it,
+// and the per-element bodies forward and inverse for the scalar and SIMD paths. Each routine
+// builds its cone and places its grid origin; they differ further only in two properties of the
+// grid that the bodies take as given:
 //   - alpha: the grid turned about the apex by alpha (APEXTILT), subtracted from the cone angle
 //     going to the grid and added back coming from it. The other grids have no rotation, which
 //     leaves every angle as it is, bit for bit: x - (+0.0) and x + (-0.0) are x for every x,
@@ -18,25 +18,12 @@
 
 #include <cmath>
 
-#include "conic/latitude.h"
 #include "gateway/elementwise.h"
 #include "gateway/vmath.h"
+#include "geodesy/ellipsoid.h"
+#include "geodesy/latitude.h"
 
 namespace geomex {
-
-// f = 1/invf, e = sqrt(2f - f^2). invf = +Inf is the sphere (e = 0, so every latitude
-// correction vanishes without a branch); invf = 0 makes e NaN.
-inline Eccentricity ellipsoid_eccentricity(double invf) {
-    const double f = 1.0 / invf;
-    const double e = std::sqrt(2.0 * f - f * f);
-    return {e, e / 2};
-}
-
-// m(phi) = cos phi / sqrt(1 - e^2 sin^2 phi): the radius of the parallel phi over a.
-inline double parallel_radius_m(double phi, double e) {
-    const double s = std::sin(phi);
-    return std::cos(phi) / std::sqrt(1.0 - e * e * s * s);
-}
 
 // A cone and the constants both directions need from it. The image of the parallel phi is a
 // circle about the apex of radius r = a F t(phi)^n k0 (k0 = 1 for two standard parallels);

@@ -9,10 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "conic/latitude.h"
 #include "cylazim/power.h"
 #include "gateway/lanes.h"
 #include "gateway/vmath.h"
+#include "geodesy/ellipsoid.h"
+#include "geodesy/latitude.h"
 
 namespace geomex {
 
@@ -30,23 +31,18 @@ struct Aposphere {
     double fold_B_dlambda, fold_B_u;
     double two_B, inv_B;     // 2B, 1/B
     // The latitude from the conformal latitude: phi = chi + k2 sin 2chi + k4 sin 4chi + ...
-    double k2, k4, k6, k8;
+    LatitudeFromConformal latitude_from_chi;
 };
 
 // The constants of one call, from the ellipsoid and the projection centre, azimuth and scale.
 inline Aposphere aposphere(double a, double invf, double latc, double lonc, double alphac,
                            double kc) {
     Aposphere p{};
-    const double f = 1.0 / invf;
-    const double e2 = 2.0 * f - f * f;
-    const double e4 = e2 * e2;
-    const double e6 = e2 * e4;
-    const double e8 = e4 * e4;
-    const double e = std::sqrt(e2);
-    p.ecc = {e, e / 2.0};
+    const double e2 = eccentricity_squared(flattening(invf));
+    p.ecc = eccentricity_pair(std::sqrt(e2));
 
     const double s = std::sin(latc), c = std::cos(latc);
-    p.B = std::sqrt(1.0 + e2 * c * c * c * c / (1.0 - e2));
+    p.B = conformal_sphere_exponent(e2, c);
     p.A = a * p.B * kc * std::sqrt(1.0 - e2) / (1.0 - e2 * s * s);
     p.t0 = conformal_t(latc, p.ecc);
     p.D = p.B * std::sqrt(1.0 - e2) / (c * std::sqrt(1.0 - e2 * s * s));
@@ -70,10 +66,7 @@ inline Aposphere aposphere(double a, double invf, double latc, double lonc, doub
     p.cos_gamma0 = std::cos(p.gamma0);
     p.two_B = 2.0 * p.B;
     p.inv_B = 1.0 / p.B;
-    p.k2 = e2 / 2.0 + 5.0 / 24.0 * e4 + e6 / 12.0 + 13.0 / 360.0 * e8;
-    p.k4 = 7.0 / 48.0 * e4 + 29.0 / 240.0 * e6 + 811.0 / 11520.0 * e8;
-    p.k6 = 7.0 / 120.0 * e6 + 81.0 / 1120.0 * e8;
-    p.k8 = 4279.0 / 161280.0 * e8;
+    p.latitude_from_chi = latitude_from_conformal(e2);
     return p;
 }
 
@@ -112,19 +105,12 @@ void geodetic_from_skew(const Aposphere& p, const V& u, const V& v, V& lambda, V
     cos_Bu = select(B_u == p.fold_B_u, abs(cos_Bu), cos_Bu);
     const V U = (Vs * p.cos_gamma0 + S * p.sin_gamma0) / T;
     const V t = power(p.H / sqrt((1.0 + U) / (1.0 - U)), p.inv_B);
-    const V chi = M_PI / 2 - 2.0 * atan(t);  // the conformal latitude
-    // sin chi and cos chi from t = tan(pi/4 - chi/2) (cos chi = 2 / (t + 1/t) stays 0 at both
-    // poles), the double angle from them, and k2 sin 2chi + ... + k8 sin 8chi by Clenshaw's
-    // recurrence b_j = k_2j + 2 cos 2chi b_j+1 - b_j+2, whose sum is b_1 sin 2chi: no sine taken.
-    const V sin_chi = latitude_detail::sine_from_half_colatitude(t);
-    const V cos_chi = 2.0 / (t + 1.0 / t);
-    const V sin_2chi = 2.0 * sin_chi * cos_chi;
-    const V two_cos_2chi = 2.0 * (cos_chi - sin_chi) * (cos_chi + sin_chi);
-    const V b4 = V(p.k8);
-    const V b3 = p.k6 + two_cos_2chi * b4;
-    const V b2 = p.k4 + two_cos_2chi * b3 - b4;
-    const V b1 = p.k2 + two_cos_2chi * b2 - b3;
-    phi = chi + b1 * sin_2chi;
+    // The conformal latitude chi, and its sine and cosine from t = tan(pi/4 - chi/2) (the cosine
+    // stays 0 at both poles): the latitude's series takes them, so no sine is taken.
+    const V chi = latitude_from_half_colatitude(t);
+    const V sin_chi = sine_from_half_colatitude(t);
+    const V cos_chi = cosine_from_half_colatitude(t);
+    phi = p.latitude_from_chi(chi, sin_chi, cos_chi);
     lambda = p.lambda0 - atan((S * p.cos_gamma0 - Vs * p.sin_gamma0) / cos_Bu) / p.B;
 }
 

@@ -10,11 +10,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "conic/latitude.h"
 #include "cylazim/power.h"
 #include "gateway/elementwise.h"
 #include "gateway/lanes.h"
 #include "gateway/vmath.h"
+#include "geodesy/ellipsoid.h"
+#include "geodesy/latitude.h"
 
 namespace geomex {
 
@@ -100,12 +101,10 @@ struct AzimProjForward {
 // latitude from the sphere's isometric latitude by exactly two corrections.
 //
 // A correction compares the estimate's isometric latitude
-// psi(phi) = ln tan(pi/4 + phi/2) + (e/2) ln[(1 - e sin phi)/(1 + e sin phi)] with the target.
-// From the estimate's sine and cosine (one argument reduction, needed by the step anyway),
-// ln tan(pi/4 + phi/2) = ln[(1 + sin phi)/cos phi], taken at |sin phi| and given the sign of
-// sin phi, so that 1 + sin phi never cancels near the south pole; the eccentricity's part by
-// the short series where the ellipsoid allows (conic/latitude.h). One logarithm a step, instead
-// of a tangent, two logarithms and an exponential.
+// psi(phi) = ln tan(pi/4 + phi/2) + (e/2) ln[(1 - e sin phi)/(1 + e sin phi)] with the target,
+// from the estimate's sine and cosine (one argument reduction, needed by the step anyway; see
+// isometric_latitude in geodesy/latitude.h). One logarithm a step, instead of a tangent, two
+// logarithms and an exponential.
 struct AzimProjInverse {
     static constexpr int nin = 2;   // E, N
     static constexpr int nout = 2;  // lambda, phi
@@ -150,8 +149,7 @@ struct AzimProjInverse {
         for (int step = 0; step < 2; ++step) {
             V s, cos_phi;
             sincos(phi, s, cos_phi);
-            const V psi_phi = copysign(log((1.0 + abs(s)) / cos_phi), s) +
-                              latitude_detail::half_e_log_quotient(ecc.e * s, ecc);
+            const V psi_phi = isometric_latitude(s, cos_phi, ecc);
             phi = phi - (psi_phi - psi) * cos_phi * (1.0 - e2 * s * s) / one_minus_e2;
         }
         // A pole (sin chi = +-1, psi infinite) is its own limit: the corrections vanish with
@@ -171,8 +169,7 @@ struct AzimProjSphere {
     bool polar_origin;       // sin phi0 = +-1
 
     AzimProjSphere(double a, double invf, double lat0) {
-        const double f = 1.0 / invf;
-        e2 = 2.0 * f - f * f;
+        e2 = eccentricity_squared(flattening(invf));
         const double e = std::sqrt(e2);
         const double sin_phi0 = std::sin(lat0);
         const double cos_phi0 = std::cos(lat0);
@@ -182,8 +179,7 @@ struct AzimProjSphere {
         const double rho0 = a * (1.0 - e2) / std::pow(W0, 1.5);
         const double nu0 = a / std::sqrt(W0);
         R = std::sqrt(rho0 * nu0);
-        const double kappa =
-            std::sqrt(1.0 + e2 * cos_phi0 * cos_phi0 * cos_phi0 * cos_phi0 / (1.0 - e2));
+        const double kappa = conformal_sphere_exponent(e2, cos_phi0);
 
         // c makes the sphere's latitude scale match the ellipsoid's at the origin.
         const double Sa0 = (1.0 + sin_phi0) / (1.0 - sin_phi0);
@@ -226,7 +222,7 @@ struct AzimProjSphere {
             g = 2.0 * R * k0 * (s > 0 ? c0 / (1.0 + s) : (1.0 - s) / c0);
             h = 2.0 * R * k0 * (s > 0 ? (1.0 + s) / c0 : c0 / (1.0 - s));
         }
-        return {.ecc = {.e = sphere.e, .half_e = sphere.e / 2.0},
+        return {.ecc = eccentricity_pair(sphere.e),
                 .e2 = e2,
                 .one_minus_e2 = 1.0 - e2,
                 .kappa = sphere.kappa,

@@ -29,6 +29,7 @@
 #include "gateway/elementwise.h"
 #include "gateway/lanes.h"
 #include "gateway/vmath.h"
+#include "geodesy/ellipsoid.h"
 
 namespace geomex {
 
@@ -345,11 +346,11 @@ struct CylKrugSeries {
     double alpha[6], beta[6];
 
     CylKrugSeries(double a, double invf) {
-        double f = 1.0 / invf;
+        double f = flattening(invf);
         // |e^2| <= 1/2 (flattening -0.22 to 0.29) keeps Q's series within max_terms; beyond
         // it, and for f >= 1 or NaN, every result is NaN.
-        if (!(std::fabs(f * (2.0 - f)) <= 0.5)) f = std::nan("");
-        const double e2 = f * (2.0 - f);
+        if (!(std::fabs(eccentricity_squared_factored(f)) <= 0.5)) f = std::nan("");
+        const double e2 = eccentricity_squared_factored(f);
         conformal = conformal_series(e2);
         // The start's relative error about |e^2|^3 / 6, each step squaring it times |e^2|^2;
         // steps until it is below 2^-60 (a NaN ellipsoid takes one).
@@ -357,7 +358,7 @@ struct CylKrugSeries {
         for (double err = std::pow(std::fabs(e2), 3) / 6 * e2 * e2 * std::pow(std::fabs(e2), 3) / 6;
              err > 0x1p-60 && newton_steps < 8; err = err * err * e2 * e2)
             ++newton_steps;
-        const double n = f / (2.0 - f);  // third flattening (a - b)/(a + b)
+        const double n = third_flattening(f);
         const double n2 = n * n, n3 = n2 * n, n4 = n3 * n, n5 = n4 * n, n6 = n5 * n;
         // a / (1 + n) = a (1 - f/2)
         const long double nl = static_cast<long double>(f) / (2.0L - f), nl2 = nl * nl;

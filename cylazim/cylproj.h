@@ -11,6 +11,8 @@
 
 #include "gateway/elementwise.h"
 #include "gateway/vmath.h"
+#include "geodesy/ellipsoid.h"
+#include "geodesy/meridian.h"
 
 namespace geomex {
 
@@ -22,38 +24,6 @@ void CYLPROJ(const double* xin, const double* yin, double* xout, double* yout, c
              const double* invf, const double* k0, const double* fe, const double* fn,
              const double* lat0, const double* lon0, const std::int32_t* dir,
              const std::int32_t* n);
-
-// sin 2x, sin 4x, sin 6x and sin 8x from one sine and cosine of 2x (2x is exact in binary, so
-// sin 2x is the library's own): sin 4x = 2 sin 2x cos 2x, cos 4x = 1 - 2 sin^2 2x,
-// sin 6x = sin 4x cos 2x + cos 4x sin 2x, sin 8x = 2 sin 4x cos 4x. These are within a few ulp
-// of the sines called one by one, and their coefficients are small (c4 a is 17 m, c6 a 2 cm; in
-// the footpoint series below 4e-6 rad), so the series agree with one-by-one sines far below a
-// nanometre, at a third of the cost.
-template <class V>
-struct SinesOfMultiples {
-    V s2, s4, s6, s8;
-
-    explicit SinesOfMultiples(const V& x) {
-        using namespace vmath;
-        V c2;
-        sincos(2.0 * x, s2, c2);
-        s4 = 2.0 * s2 * c2;
-        const V c4 = 1.0 - 2.0 * s2 * s2;
-        s6 = s4 * c2 + c4 * s2;
-        s8 = 2.0 * s4 * c4;
-    }
-};
-
-// The meridian arc from the equator: M(phi) = a (c0 phi - c2 sin 2phi + c4 sin 4phi - c6 sin 6phi).
-struct MeridianArc {
-    double a, c0, c2, c4, c6;
-
-    template <class V>
-    V operator()(const V& phi) const {
-        const SinesOfMultiples<V> sin_k(phi);
-        return a * (c0 * phi - c2 * sin_k.s2 + c4 * sin_k.s4 - c6 * sin_k.s6);
-    }
-};
 
 // M at one latitude, as a body: M0 of the origin comes from the code that gives each element's M.
 struct CylProjArc {
@@ -113,8 +83,7 @@ struct CylProjInverse {
     double M0, a_c0;                // meridian arc of the origin latitude; a c0
     double ep2;                     // e'^2
     double ep2_9, ep2_252, ep2_8;   // 9 e'^2, 252 e'^2, 8 e'^2
-    // The footpoint series in the rectifying angle: phi1 = mu + f2 sin 2mu + f4 sin 4mu + ...
-    double f2, f4, f6, f8;
+    FootpointLatitude footpoint;    // phi1 from the rectifying angle mu
 
     template <class V>
     void operator()(const V (&x)[nin], V (&y)[nout]) const {
@@ -122,8 +91,7 @@ struct CylProjInverse {
         const V& E = x[0];
         const V& N = x[1];
         const V mu = (M0 + (N - fn) / k0) / a_c0;
-        const SinesOfMultiples<V> sin_k(mu);
-        const V phi1 = mu + f2 * sin_k.s2 + f4 * sin_k.s4 + f6 * sin_k.s6 + f8 * sin_k.s8;
+        const V phi1 = footpoint(mu);
         V s1, c1;
         sincos(phi1, s1, c1);
         const V tan1 = s1 / c1;
@@ -155,30 +123,17 @@ struct CylProjInverse {
 // (cylazim/constant_path.h) so that the origin maps exactly to (fe, fn).
 struct CylProjSeries {
     double a, e2, ep2;              // a, e^2, e'^2 = e^2 / (1 - e^2)
-    double c0, c2, c4, c6;          // the meridian arc's coefficients
-    double f2, f4, f6, f8;          // the footpoint series' coefficients
+    MeridianArc M;                  // the meridian arc
+    FootpointLatitude footpoint;    // and its inverse
 
-    CylProjSeries(double a_, double invf) : a(a_) {
-        const double f = 1.0 / invf;
-        e2 = 2.0 * f - f * f;
-        const double e4 = e2 * e2;
-        const double e6 = e2 * e2 * e2;
-        ep2 = e2 / (1.0 - e2);
-        c0 = 1.0 - e2 / 4.0 - 3.0 * e4 / 64.0 - 5.0 * e6 / 256.0;
-        c2 = 3.0 * e2 / 8.0 + 3.0 * e4 / 32.0 + 45.0 * e6 / 1024.0;
-        c4 = 15.0 * e4 / 256.0 + 45.0 * e6 / 1024.0;
-        c6 = 35.0 * e6 / 3072.0;
-        // e1 = (1 - sqrt(1 - e^2)) / (1 + sqrt(1 - e^2)), the footpoint series' parameter.
-        const double r = std::sqrt(1.0 - e2);
-        const double e1 = (1.0 - r) / (1.0 + r);
-        const double e1_2 = e1 * e1, e1_3 = e1_2 * e1, e1_4 = e1_3 * e1;
-        f2 = 3.0 * e1 / 2.0 - 27.0 * e1_3 / 32.0;
-        f4 = 21.0 * e1_2 / 16.0 - 55.0 * e1_4 / 32.0;
-        f6 = 151.0 / 96.0 * e1_3;
-        f8 = 1097.0 / 512.0 * e1_4;
-    }
+    CylProjSeries(double a_, double invf)
+        : a(a_),
+          e2(eccentricity_squared(flattening(invf))),
+          ep2(e2 / (1.0 - e2)),
+          M(meridian_arc(a, e2)),
+          footpoint(footpoint_latitude(e2)) {}
 
-    MeridianArc arc() const { return {a, c0, c2, c4, c6}; }
+    MeridianArc arc() const { return M; }
 
     CylProjForward forward(double k0, double fe, double fn, double lon0, double M0) const {
         return {.M = arc(),
@@ -202,15 +157,12 @@ struct CylProjSeries {
                 .fn = fn,
                 .lon0 = lon0,
                 .M0 = M0,
-                .a_c0 = a * c0,
+                .a_c0 = a * M.c0,
                 .ep2 = ep2,
                 .ep2_9 = 9.0 * ep2,
                 .ep2_252 = 252.0 * ep2,
                 .ep2_8 = 8.0 * ep2,
-                .f2 = f2,
-                .f4 = f4,
-                .f6 = f6,
-                .f8 = f8};
+                .footpoint = footpoint};
     }
 };
 

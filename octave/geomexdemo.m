@@ -309,36 +309,46 @@ function t = measure_speed(grids)
            2464351.59, -5783466.61, 974809.81, -5.109};
   similarity = osgb36_to_wgs84();
   calls = {
-    'geodtocart',      {lat, lon, h, a, e2};
-    'carttogeod',      {X, Y, Z, a, e2};
-    'datumshift',      {X, Y, Z, similarity{1:3}};
-    'datumsimilarity', {X, Y, Z, similarity{:}};
-    'datumpivot',      {X, Y, Z, pivot{:}}};
+    'geodtocart',      {lat, lon, h, a, e2}, 3;
+    'carttogeod',      {X, Y, Z, a, e2}, 3;
+    'datumshift',      {X, Y, Z, similarity{1:3}}, 3;
+    'datumsimilarity', {X, Y, Z, similarity{:}}, 3;
+    'datumpivot',      {X, Y, Z, pivot{:}}, 3};
   % The projections forward, on points spread over the area each one is drawn over.
   for g = grids
     plon = (g.lon(1) + rand(n, 1) * diff(g.lon)) * deg;
     plat = (g.lat(1) + rand(n, 1) * diff(g.lat)) * deg;
-    calls(end+1, :) = {g.name, {plon, plat, g.params{:}, 1}};
+    calls(end+1, :) = {g.name, {plon, plat, g.params{:}, 1}, 2};
     if strcmp(g.name, 'cylgrid')  % Krueger's series on the same points
-      calls(end+1, :) = {'cylgridkruger', {plon, plat, g.params{:}, 1}};
+      calls(end+1, :) = {'cylgridkruger', {plon, plat, g.params{:}, 1}, 2};
     end
   end
 
   printf('\n4. Speed on 10^6 points (best of %d, this run), ns/point:\n', repeats);
   printf('%-16s %10s %14s %8s\n', 'function', 'geomex', 'plain Octave', 'ratio');
-  t = struct('name', calls(:, 1), 'module', 0, 'plain', 0);
+  t = struct('name', calls(:, 1), 'module', 0, 'plain', NaN);
   for k = 1:rows(calls)
-    [name, args] = calls{k, :};
-    module = str2func(name); plain = str2func(['plain_' name]);
-    check_plain(name, module, plain, args);
-    if nargout(plain) == 3
-      t(k).module = time_call(@() three(@() module(args{:})), n, repeats);
-      t(k).plain = time_call(@() three(@() plain(args{:})), n, repeats);
+    [name, args, K] = calls{k, :};
+    module = str2func(name);
+    t(k).module = timed(module, args, K, n, repeats);
+    % A function without plain Octave code of its formulas (bench/octave/plain) is timed alone.
+    if exist(['plain_' name], 'file')
+      plain = str2func(['plain_' name]);
+      check_plain(name, module, plain, args);
+      t(k).plain = timed(plain, args, K, n, repeats);
+      printf('%-16s %10.1f %14.1f %7.1fx\n', name, t(k).module, t(k).plain, t(k).plain / t(k).module);
     else
-      t(k).module = time_call(@() module(args{:}), n, repeats);
-      t(k).plain = time_call(@() plain(args{:}), n, repeats);
+      printf('%-16s %10.1f %14s %8s\n', name, t(k).module, '-', '-');
     end
-    printf('%-16s %10.1f %14.1f %7.1fx\n', name, t(k).module, t(k).plain, t(k).plain / t(k).module);
+  end
+end
+
+% The best time of f(args{:}) making all K results, in ns per point.
+function ns = timed(f, args, K, n, repeats)
+  if K == 3
+    ns = time_call(@() three(@() f(args{:})), n, repeats);
+  else
+    ns = time_call(@() f(args{:}), n, repeats);
   end
 end
 
@@ -367,7 +377,9 @@ function file = draw_speed(t, outdir)
   set(gca, 'xscale', 'log', 'ytick', 1:numel(t), 'yticklabel', {t.name}, 'ydir', 'reverse');
   hold on;
   for k = 1:numel(t)
-    text(max(ns(k, :)) * 1.15, k, sprintf('%.1fx', t(k).plain / t(k).module));
+    if ! isnan(t(k).plain)  % no ratio for a function timed alone
+      text(max(ns(k, :)) * 1.15, k, sprintf('%.1fx', t(k).plain / t(k).module));
+    end
   end
   hold off;
   xlim([1 10^ceil(log10(max(ns(:)) * 5))]);

@@ -2,8 +2,8 @@
 // (tests/support/routines.h) on each of its point sets: nothing is written for n < 1 nor beyond
 // the n-th element; an element's result does not depend on its neighbours, on n, or on where it
 // falls in a SIMD block; a NaN result is the element's first NaN input, else the quiet NaN; and
-// every SIMD path compiled in agrees with the scalar path. The table has a row for the routine of
-// every function in the registry of functions, and no other.
+// every SIMD path compiled in agrees with the scalar path. The routine of every function in the
+// registry of functions is checked: by its row, or, without one, from its published example.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,18 +18,16 @@
 
 namespace {
 
-TEST(RoutineTable, HasOneRowForTheRoutineOfEveryRegisteredFunction) {
+// A row of its own is for a registered function's routine, once.
+TEST(RoutineTable, EveryRowIsOfARegisteredRoutineOnce) {
     std::vector<std::string> rows;
     for (const routines::Row& row : routines::kRoutines) {
         EXPECT_EQ(std::count(rows.begin(), rows.end(), row.name), 0) << "a second row " << row.name;
-        rows.emplace_back(row.name);
+        rows.push_back(row.name);
     }
     std::vector<std::string> registered;
-    for (const geomex::registry::Function& f : geomex::registry::functions()) {
-        EXPECT_NE(std::find(rows.begin(), rows.end(), f.routine), rows.end())
-            << "no row for " << f.routine << ", the routine of " << f.module.name;
+    for (const geomex::registry::Function& f : geomex::registry::functions())
         registered.emplace_back(f.routine);
-    }
     for (const std::string& row : rows)
         EXPECT_NE(std::find(registered.begin(), registered.end(), row), registered.end())
             << "the row " << row << " names no registered function's routine";
@@ -78,9 +76,9 @@ TEST_P(Elementwise, EveryInstructionSetAgreesWithTheScalarPath) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Routines, Elementwise, ::testing::ValuesIn(routines::kRoutines),
+INSTANTIATE_TEST_SUITE_P(Routines, Elementwise, ::testing::ValuesIn(routines::rows()),
                          [](const ::testing::TestParamInfo<routines::Row>& info) {
-                             return std::string(info.param.name);
+                             return info.param.name;
                          });
 
 }  // namespace

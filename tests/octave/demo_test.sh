@@ -57,11 +57,11 @@ paste <(tr "°'\"" '   ' <<<"$published") <(tr "°'\"" '   ' <<<"$ours") | awk '
       print "FAILED: the grid step is more than 0.0001\" from the worked example: " $0; bad = 1 } }
   END { exit bad }' || failed=1
 
-# The speed table: every registered function with two timings and their ratio, once, and no
-# other function.
+# The speed table: every registered function, once, and no other function.
 registered=$(cut -d' ' -f1 "$registry/functions.txt" | sort)
 [ -n "$registered" ] || fail "no registered functions in $registry/functions.txt"
-timed=$(grep -E '^[a-z]+ +[0-9.]+ +[0-9.]+ +[0-9.]+x$' <<<"$log" | cut -d' ' -f1 | sort)
+# A function without plain Octave code of its formulas has its own timing and "-" for the others.
+timed=$(grep -E '^[a-z]+ +[0-9.]+ +([0-9.]+ +[0-9.]+x|- +-)$' <<<"$log" | cut -d' ' -f1 | sort)
 for f in $(comm -23 <(echo "$registered") <(echo "$timed")); do fail "no speed row for $f"; done
 for f in $(comm -13 <(echo "$registered") <(echo "$timed" | uniq)); do fail "a speed row for $f, which is not registered"; done
 for f in $(uniq -d <<<"$timed"); do fail "more than one speed row for $f"; done

@@ -2,14 +2,16 @@
 // ones from the table of examples, others as lists in argument order) and the point sets its
 // element-wise checks run on (tests/gateway/elementwise_test.cpp): points where the method is
 // used, mixed with the values that take other paths through the vector-math functions (NaN,
-// infinities, huge and tiny coordinates, the poles). Adding a routine is adding one row to
-// `kRoutines` at the end.
+// infinities, huge and tiny coordinates, the poles). A registered function whose routine has no
+// row of its own in `kRoutines` is checked from its published example through its module table
+// (`from_example`); a row adds the parameters and point sets its method needs.
 #ifndef GEOMEX_TESTS_SUPPORT_ROUTINES_H
 #define GEOMEX_TESTS_SUPPORT_ROUTINES_H
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -35,6 +37,8 @@
 #include "support/elementwise_checks.h"
 #include "support/params.h"
 #include "support/projection.h"
+#include "support/registry.h"
+#include "support/test_data.h"
 
 namespace routines {
 
@@ -57,8 +61,8 @@ struct Case {
 };
 
 struct Row {
-    const char* name;
-    std::vector<Case> (*cases)();
+    std::string name;
+    std::function<std::vector<Case>()> cases;
 };
 inline void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
@@ -394,10 +398,64 @@ inline std::vector<Case> datpivot() {
     return {{"La Canoa to REGVEN", columns(r), cartesian_points(), 3, kSameBits}};
 }
 
+// ---- A routine without a row: its function's published example --------------------------
+
+// The function's routine through its module table's thunk, with the scalars bound.
+inline checks::Routine through_table(const geomex::Module& m, std::vector<double> scalars,
+                                     std::int32_t dir) {
+    return [&m, scalars, dir](const Columns& in, Columns& out, std::int32_t n) {
+        geomex::RoutineCall c{};
+        for (int j = 0; j < m.A; ++j) c.in[j] = in[static_cast<std::size_t>(j)].data();
+        for (int k = 0; k < m.K; ++k) c.out[k] = out[static_cast<std::size_t>(k)].data();
+        c.scalar = scalars.data();
+        c.flag = m.has_flag ? &dir : nullptr;
+        c.n = &n;
+        m.routine(c);
+    };
+}
+
+// 61 points about `centre` (each coordinate within `spread` of it), then NaN, infinities and
+// huge values in each coordinate in turn.
+inline Columns points_about(const std::vector<double>& centre, const std::vector<double>& spread,
+                            std::uint64_t seed) {
+    std::mt19937_64 gen(seed);
+    std::uniform_real_distribution<double> u(-1, 1);
+    Columns in(centre.size());
+    for (int i = 0; i < 61; ++i)
+        for (std::size_t j = 0; j < centre.size(); ++j) in[j].push_back(centre[j] + spread[j] * u(gen));
+    const double inf = INFINITY;
+    for (double odd : {std::nan(""), inf, -inf, 1e300, -3e9, 1e-300})
+        for (std::size_t j = 0; j < centre.size(); ++j)
+            for (std::size_t i = 0; i < centre.size(); ++i) in[i].push_back(i == j ? odd : centre[i]);
+    return in;
+}
+
+// Forward about the published point and inverse about its published grid point for a
+// projection; about the published input otherwise. Each coordinate spreads over a tenth of its
+// magnitude (at least 0.1), with the agreement of the projections' rows.
+inline std::vector<Case> from_example(const geomex::registry::Function& f) {
+    const geomex::Module& m = f.module;
+    const auto spread = [](const std::vector<double>& v) {
+        std::vector<double> s;
+        for (double x : v) s.push_back(std::fmax(0.1 * std::fabs(x), 0.1));
+        return s;
+    };
+    const test_data::Example& ex = test_data::example(m.name, m.has_flag ? "forward" : "-");
+    if (!m.has_flag)
+        return {{"published example", through_table(m, ex.params, 0),
+                 points_about(ex.input, spread(ex.input), 51), m.K, kForward}};
+    const Columns geo = points_about(ex.input, spread(ex.input), 51);
+    const Columns grid = points_about(ex.expected, spread(ex.expected), 52);
+    return {{"published example, forward", through_table(m, ex.params, projection::kForward), geo,
+             m.K, kForward, without_huge_angles(geo, {0, 1})},
+            {"published example, inverse", through_table(m, ex.params, projection::kInverse),
+             grid, m.K, kInverse, without_huge_angles(grid, {0, 1}, kEarthRadius)}};
+}
+
 // ---- The table ---------------------------------------------------------------------------
 
-// One row per registered routine, named as the registry names it (elementwise_test checks that
-// the two agree).
+// The routines with rows of their own, named as the registry names them (elementwise_test
+// checks that each is a registered function's routine).
 inline const Row kRoutines[] = {
     {"geodcart", geodcart},
     {"cartgeod", cartgeod},
@@ -414,6 +472,17 @@ inline const Row kRoutines[] = {
     {"apexmirr", apexmirr},
     {"cylkrug", cylkrug},
 };
+
+// Every registered function's routine once: its row, or its published example.
+inline std::vector<Row> rows() {
+    std::vector<Row> all(std::begin(kRoutines), std::end(kRoutines));
+    for (const geomex::registry::Function& f : geomex::registry::functions()) {
+        bool known = false;
+        for (const Row& r : all) known = known || r.name == f.routine;
+        if (!known) all.push_back({f.routine, [&f] { return from_example(f); }});
+    }
+    return all;
+}
 
 }  // namespace routines
 

@@ -1,0 +1,64 @@
+// The shared geodesy of geodesy/ as bodies, so that its functions run on every instruction set
+// compiled in, as the routines run them.
+#ifndef GEOMEX_TESTS_GEODESY_GEODESY_CHECKS_H
+#define GEOMEX_TESTS_GEODESY_GEODESY_CHECKS_H
+
+#include "gateway/elementwise.h"
+#include "gateway/vmath.h"
+#include "geodesy/ellipsoid.h"
+#include "geodesy/latitude.h"
+#include "geodesy/meridian.h"
+
+namespace geomex {
+
+// The latitude functions at phi, and back.
+struct LatitudeChecks {
+    static constexpr int nin = 1;   // phi
+    static constexpr int nout = 8;
+
+    Eccentricity ecc;
+    LatitudeFromConformal series;
+
+    template <class V>
+    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+        using namespace vmath;
+        const V& phi = x[0];
+        V s, c;
+        sincos(phi, s, c);
+        const V t = conformal_t(phi, ecc);
+        const V chi = latitude_from_half_colatitude(t);
+        const V sin_chi = sine_from_half_colatitude(t);
+        const V cos_chi = cosine_from_half_colatitude(t);
+        y[0] = t;
+        y[1] = log_conformal_t(phi, ecc);
+        y[2] = isometric_latitude(s, c, ecc);
+        y[3] = latitude_from_t(t, ecc);         // phi back by the fixed-point updates
+        y[4] = chi;
+        y[5] = sin_chi;
+        y[6] = cos_chi;
+        y[7] = series(chi, sin_chi, cos_chi);  // phi back by the series
+    }
+};
+
+// The meridian arc at phi, and the footpoint latitude of a rectifying latitude mu.
+struct MeridianChecks {
+    static constexpr int nin = 2;   // phi, mu
+    static constexpr int nout = 2;  // M(phi), phi1(mu)
+
+    MeridianArc M;
+    FootpointLatitude footpoint;
+
+    template <class V>
+    void operator()(const V (&x)[nin], V (&y)[nout]) const {
+        y[0] = M(x[0]);
+        y[1] = footpoint(x[1]);
+    }
+};
+
+}  // namespace geomex
+
+// The bodies the build compiles once per instruction set (gateway/elementwise.h).
+#define GEOMEX_GEODESY_CHECKS_BODIES(X) X(geomex::LatitudeChecks) X(geomex::MeridianChecks)
+GEOMEX_GEODESY_CHECKS_BODIES(GEOMEX_LIST_BODY)
+
+#endif

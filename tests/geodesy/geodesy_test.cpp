@@ -1,0 +1,276 @@
+// The shared geodesy (geodesy/) against independent forms in long double: the ellipsoid's
+// constants within their stated roundings; t(phi), the isometric latitude and the conformal
+// latitude against closed forms (the isometric latitude through Karney's tan chi and
+// ln tan(pi/4 + chi/2) = asinh tan chi); the latitude back from t and from chi; the meridian arc
+// against its integral, and the footpoint latitude of the exact rectifying latitude against the
+// latitude. The latitude and meridian functions run as bodies on every instruction set compiled
+// in.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "gateway/elementwise.h"
+#include "geodesy/ellipsoid.h"
+#include "geodesy/latitude.h"
+#include "geodesy/meridian.h"
+#include "geodesy/geodesy_checks.h"
+#include "support/elementwise_checks.h"
+
+namespace {
+
+using real = long double;
+constexpr double u = 0x1p-53;  // the unit roundoff of double
+const double inf = std::numeric_limits<double>::infinity();
+
+double rel_error(double got, real want) {
+    return want == 0 ? std::fabs(got) : static_cast<double>(std::fabs((got - want) / want));
+}
+
+// ---- The ellipsoid's constants ----------------------------------------------------------------
+
+TEST(Ellipsoid, ConstantsWithinTheirRoundings) {
+    for (const double invf : {298.257223563, 294.9786982, 297.0, 10.0, 2.0, 1.0 / 0.29, -300.0}) {
+        SCOPED_TRACE(testing::Message() << "invf = " << invf);
+        const double f = geomex::flattening(invf);
+        ASSERT_EQ(f, 1.0 / invf);
+        // Each against its exact value from the same f: e^2 and n to 2^-64 in long double.
+        const real fl = f, e2 = 2 * fl - fl * fl, n = fl / (2 - fl);
+        EXPECT_LE(rel_error(geomex::eccentricity_squared(f), e2),
+                  (1 + std::fabs(f) / (2 - f)) * u + 0x1p-62);
+        EXPECT_LE(rel_error(geomex::eccentricity_squared_factored(f), e2), 2 * u + 0x1p-62);
+        EXPECT_LE(rel_error(geomex::third_flattening(f), n), 2 * u + 0x1p-62);
+        if (f > 0) {
+            EXPECT_LE(rel_error(geomex::eccentricity(f), std::sqrt(e2)), 1.7 * u);
+            const geomex::Eccentricity ecc = geomex::ellipsoid_eccentricity(invf);
+            EXPECT_EQ(ecc.e, geomex::eccentricity(f));
+            EXPECT_EQ(ecc.half_e, ecc.e / 2);
+        } else {
+            EXPECT_TRUE(std::isnan(geomex::eccentricity(f)));  // prolate
+        }
+        const double e2d = geomex::eccentricity_squared(f), e = std::sqrt(e2d);
+        if (std::isnan(e)) continue;
+        for (const double phi : {-M_PI / 2, -1.2, -0.3, 0.0, 1e-8, 0.7, 1.5, M_PI / 2}) {
+            const real s = std::sin(static_cast<real>(phi)), c = std::cos(static_cast<real>(phi));
+            const real ee = static_cast<real>(e) * e;
+            // At the poles m is cos phi, about 6e-17, where a C library's cosine need not be
+            // correct to the last bits (MinGW's is 3e-5 off relative): there, its size (1.2e-16 at f = 1/2).
+            const real m = c / std::sqrt(1 - ee * s * s);
+            if (std::fabs(phi) == M_PI / 2)
+                EXPECT_LE(std::fabs(geomex::parallel_radius_m(phi, e)), 1e-15) << phi;
+            else
+                EXPECT_LE(rel_error(geomex::parallel_radius_m(phi, e), m), 4 * u) << phi;
+            const real e2l = e2d, c4 = c * c * c * c;
+            EXPECT_LE(rel_error(geomex::conformal_sphere_exponent(e2d, static_cast<double>(c)),
+                                std::sqrt(1 + e2l * c4 / (1 - e2l))),
+                      4 * u)
+                << phi;
+        }
+    }
+    // The sphere: every constant exactly zero.
+    const double f = geomex::flattening(inf);
+    for (const double k :
+         {geomex::eccentricity_squared(f), geomex::eccentricity_squared_factored(f),
+          geomex::eccentricity(f), geomex::third_flattening(f)})
+        EXPECT_EQ(k, 0.0);
+}
+
+// ---- The latitude functions and the meridian arc, on every instruction set --------------------
+
+struct Ellipsoid {
+    const char* name;
+    double a, invf;
+    // The bounds it keeps, measured here with about twofold room: the latitude back from t by
+    // the fixed-point updates and from chi by the series (rad), the meridian arc (m) and the
+    // footpoint latitude of the exact rectifying latitude (rad).
+    double from_t, from_chi, arc, footpoint;
+};
+void PrintTo(const Ellipsoid& el, std::ostream* os) { *os << el.name; }
+
+// The Earth's ellipsoids; the sphere; one twenty times rounder than the Earth, where the
+// truncations are so small that every coefficient of the series shows; and one far flatter than
+// any in use (e = 0.44 > 0.1, where the latitude functions take the logarithm and exponential
+// instead of their short series).
+const Ellipsoid kEllipsoids[] = {
+    {"Clarke 1866", 6378206.4, 294.9786982, 6e-12, 4e-12, 2e-3, 3e-13},
+    {"Bessel 1841", 6377397.155, 299.1528128, 6e-12, 4e-12, 2e-3, 3e-13},
+    {"GRS 80", 6378137, 298.257222101, 6e-12, 4e-12, 2e-3, 3e-13},
+    {"International 1924", 6378388, 297, 6e-12, 4e-12, 2e-3, 3e-13},
+    {"sphere", 6371000, inf, 1e-15, 1e-15, 2e-9, 1e-15},
+    {"f = 1 over 6000", 6378137, 6000, 1e-15, 1e-15, 2e-8, 1e-15},
+    {"f = 1 over 10", 6378137, 10, 1.1e-4, 9e-5, 1500, 6e-6},
+};
+
+// Latitudes every 0.1 degree from pole to pole (the doubles nearest the poles at the ends), and
+// some between.
+std::vector<double> latitudes() {
+    std::vector<double> phi;
+    const int steps = 900;
+    for (int j = -steps; j <= steps; ++j) phi.push_back(j * (M_PI / 2) / steps);
+    for (const double p : {1e-300, -1e-300, -0.0, 1e-9, M_PI / 2 - 1e-9, -(M_PI / 2 - 1e-9),
+                           M_PI / 2 - 1e-5, -(M_PI / 2 - 1e-5), 0.5 + 1e-12})
+        phi.push_back(p);
+    return phi;
+}
+
+#if defined(_WIN32)
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
+// pi/2 in two parts: the long double nearest it, and the rest (from 300-bit arithmetic).
+constexpr real kHalfPiHi = 14488038916154245685.0L / 9223372036854775808.0L;
+constexpr real kHalfPiLo = -2.508278806334166011778664e-20L;
+
+// The reference latitudes of one phi in long double: t by its closed form, written as
+// cos phi / (1 + sin phi) or (1 - sin phi) / cos phi for tan(pi/4 - phi/2) (no cancellation at
+// either pole); chi by Karney's tan chi = tau sqrt(1 + sigma^2) - sigma sqrt(1 + tau^2),
+// sigma = sinh(e atanh(e sin phi)), and psi = ln tan(pi/4 + chi/2) = asinh(tan chi).
+struct Reference {
+    real t, chi, psi;
+
+    Reference(double phi_d, real e) {
+        // cos phi as the sine of the colatitude pi/2 - |phi|, taken in two parts (the first
+        // difference is exact): near the poles a C library's cosine and tangent need not be
+        // correct to the last bits (MinGW's long double ones are 3e-5 off at phi = pi/2).
+        const real phi = phi_d, s = std::sin(phi);
+        const real c = std::sin((kHalfPiHi - std::fabs(phi)) + kHalfPiLo);
+        const real half_colatitude = phi >= 0 ? c / (1 + s) : (1 - s) / c;
+        t = half_colatitude * std::pow((1 + e * s) / (1 - e * s), e / 2);
+        const real tau = s / c, sigma = std::sinh(e * std::atanh(e * s));
+        const real tau_chi = tau * std::sqrt(1 + sigma * sigma) - sigma * std::sqrt(1 + tau * tau);
+        chi = std::atan(tau_chi);
+        psi = std::asinh(tau_chi);
+    }
+};
+
+// The meridian arc by Simpson's rule on a (1 - e^2) / (1 - e^2 sin^2)^(3/2), at least one
+// interval per 2e-3 rad: within 2e-8 m for the Earth, 1e-9 m at f = 1/6000, 1e-6 m at f = 1/10.
+real meridian_arc(double phi_d, real a, real e2) {
+    const real phi = phi_d;
+    const int n = 2 * static_cast<int>(std::ceil(std::fabs(phi) / 4e-3L) + 1);
+    const real h = phi / n;
+    auto rho = [&](real x) {
+        const real s = std::sin(x), w = 1 - e2 * s * s;
+        return a * (1 - e2) / (w * std::sqrt(w));
+    };
+    real sum = rho(0) + rho(phi);
+    for (int k = 1; k < n; ++k) sum += (k % 2 ? 4 : 2) * rho(k * h);
+    return sum * h / 3;
+}
+
+// The worst of a check over the latitudes: its error over its bound, and where.
+struct Worst {
+    const char* what;
+    double ratio = 0, phi = 0;
+    void add(real error, double bound, double at) {
+        const double r = static_cast<double>(std::fabs(error)) / bound;
+        if (!(r <= ratio)) ratio = r, phi = at;  // a NaN error is the worst
+    }
+    void expect_within() const {
+        EXPECT_LE(ratio, 1.0) << what << ": worst at phi = " << phi << " (error / bound "
+                              << ratio << ")";
+    }
+};
+
+// Runs `body` on its input columns on the current instruction set: its results, column by column.
+template <class Body>
+std::vector<std::vector<double>> run(const Body& body, const std::vector<std::vector<double>>& x) {
+    std::vector<std::vector<double>> y(Body::nout, std::vector<double>(x[0].size()));
+    const double* in[Body::nin];
+    for (int k = 0; k < Body::nin; ++k) in[k] = x[k].data();
+    double* out[Body::nout];
+    for (int k = 0; k < Body::nout; ++k) out[k] = y[k].data();
+    geomex::for_each_element(body, in, out, static_cast<std::int32_t>(x[0].size()));
+    return y;
+}
+
+class Shared : public testing::TestWithParam<Ellipsoid> {};
+
+TEST_P(Shared, LatitudesAgreeWithClosedForms) {
+    const Ellipsoid& el = GetParam();
+    const double e2 = geomex::eccentricity_squared(geomex::flattening(el.invf));
+    const geomex::LatitudeChecks body{.ecc = geomex::ellipsoid_eccentricity(el.invf),
+                                      .series = geomex::latitude_from_conformal(e2)};
+    const std::vector<double> phi = latitudes();
+    std::vector<Reference> ref;
+    for (const double p : phi) ref.emplace_back(p, body.ecc.e);
+    for (geomex::Isa isa : checks::isas()) {
+        geomex::force_isa(isa);
+        SCOPED_TRACE(geomex::isa_name(isa));
+        const std::vector<std::vector<double>> y = run(body, {phi});
+        Worst t{"t"}, log_t{"ln t"}, psi{"psi"}, from_t{"phi from t"}, chi{"chi"},
+            sin_chi{"sin chi"}, cos_chi{"cos chi"}, from_chi{"phi from chi"};
+        for (std::size_t i = 0; i < phi.size(); ++i) {
+            const Reference& r = ref[i];
+            // t and ln t are those of a latitude within 3e-16 rad of phi (the rounding of
+            // pi/4 - phi/2), to a few ulp: as a ratio to t, dt/dphi is about 1 / cos phi. ln t
+            // is checked as the logarithm of t, which it is to 8 (1 + |ln t|) ulp: at the double
+            // nearest the north pole t and ln t are those of the pole itself, 0 and -Inf.
+            const double shift = 3e-16 / std::cos(phi[i]);
+            const double size = static_cast<double>(std::fabs(r.psi));
+            t.add((y[0][i] - r.t) / r.t, 8 * u + shift, phi[i]);
+            log_t.add((std::exp(static_cast<real>(y[1][i])) - r.t) / r.t,
+                      8 * u * (1 + size) + shift, phi[i]);
+            // psi divides by cos phi, which on the scalar path is the C library's cosine: near
+            // the poles MinGW's (the x87 one) is off by up to about 2e-21 absolute (3e-5 of
+            // cos phi at the double nearest pi/2), so there psi holds to that over cos phi. The
+            // SIMD paths reduce such arguments exactly everywhere.
+            const double library = kWindows && isa == geomex::Isa::scalar
+                                       ? 1e-20 / std::cos(phi[i])
+                                       : 0.0;
+            psi.add(y[2][i] - r.psi, 8 * u * size + 2 * u + library, phi[i]);
+            from_t.add(y[3][i] - phi[i], el.from_t, phi[i]);
+            chi.add(y[4][i] - r.chi, 8 * u, phi[i]);
+            sin_chi.add(y[5][i] - std::sin(r.chi), 8 * u, phi[i]);
+            cos_chi.add(y[6][i] - std::cos(r.chi), 8 * u, phi[i]);
+            from_chi.add(y[7][i] - phi[i], el.from_chi, phi[i]);
+        }
+        for (const Worst& w : {t, log_t, psi, from_t, chi, sin_chi, cos_chi, from_chi})
+            w.expect_within();
+    }
+    geomex::unforce_isa();
+}
+
+TEST_P(Shared, MeridianArcAgreesWithItsIntegral) {
+    const Ellipsoid& el = GetParam();
+    const double e2 = geomex::eccentricity_squared(geomex::flattening(el.invf));
+    const geomex::MeridianChecks body{.M = geomex::meridian_arc(el.a, e2),
+                                      .footpoint = geomex::footpoint_latitude(e2)};
+    const std::vector<double> phi = latitudes();
+    // The exact arc, and the exact rectifying latitude mu = (pi/2) M(phi) / M(pi/2).
+    std::vector<real> ref;
+    for (const double p : phi) ref.push_back(meridian_arc(p, el.a, e2));
+    const real quarter = meridian_arc(M_PI / 2, el.a, e2) / (M_PI / 2);
+    std::vector<double> mu;
+    for (const real M : ref) mu.push_back(static_cast<double>(M / quarter));
+    for (geomex::Isa isa : checks::isas()) {
+        geomex::force_isa(isa);
+        SCOPED_TRACE(geomex::isa_name(isa));
+        const std::vector<std::vector<double>> y = run(body, {phi, mu});
+        Worst arc{"M(phi)"}, footpoint{"phi from mu"};
+        for (std::size_t i = 0; i < phi.size(); ++i) {
+            arc.add(y[0][i] - ref[i], el.arc, phi[i]);
+            footpoint.add(y[1][i] - phi[i], el.footpoint, phi[i]);
+        }
+        arc.expect_within();
+        footpoint.expect_within();
+    }
+    geomex::unforce_isa();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ellipsoids, Shared, testing::ValuesIn(kEllipsoids),
+                         [](const testing::TestParamInfo<Ellipsoid>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
+
+}  // namespace
