@@ -22,7 +22,7 @@ function [code, name] = geomex_epsg_code(which, caller, prefix, argument)
     if ~(isfinite(code) && code == fix(code) && code > 0)
       error([prefix ':code'], '%s is %g, not an EPSG code (a positive whole number)', what, code);
     end
-  elseif ischar(which) && isrow(which)
+  elseif ischar(which) && isrow(which) && ~isempty(which)  % 1x0 text is empty text too
     if numel(which) > limit
       error([prefix ':length'], '%s has %d characters, more than the %d a name or code can have', ...
             what, numel(which), limit);

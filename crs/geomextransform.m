@@ -160,16 +160,22 @@ function varargout = geomextransform(varargin)
   % To TO's coordinates.
   if strcmp(dst.kind, 'projected')
     centre = dst.parameters{dst.centre};
-    if min(lon(:)) < centre - pi || max(lon(:)) > centre + pi
-      lon = centre + mod(lon - centre + pi, 2 * pi) - pi;  % the longitude about the centre
+    % The longitude about the centre, for each element beyond half a turn from it (element by
+    % element: the others keep their bits whatever lies beside them in the call).
+    far = lon < centre - pi | lon > centre + pi;
+    if any(far(:))
+      lon(far) = centre + mod(lon(far) - centre + pi, 2 * pi) - pi;
     end
     [x2, y2] = project(dst, lon, lat, 1);
     if ~always_xy && strcmp(dst.axes{1}, 'north')
       [x2, y2] = deal(y2, x2);
     end
   else
-    if ~wrapped && (min(lon(:)) < -pi || max(lon(:)) > pi)
-      lon = mod(lon + pi, 2 * pi) - pi;
+    if ~wrapped
+      far = lon < -pi | lon > pi;  % element by element, as above
+      if any(far(:))
+        lon(far) = mod(lon(far) + pi, 2 * pi) - pi;
+      end
     end
     lat = lat * (180 / pi);
     lon = lon * (180 / pi);

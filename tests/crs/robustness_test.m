@@ -57,6 +57,7 @@ function refusals()
     @() geomexellipsoid(Inf),                      'geomex:ellipsoid:code', 'is Inf, not an EPSG code'
     @() geomexcrs(true),                           'geomex:crs:class',     'is a logical array'
     @() geomexcrs(''),                             'geomex:crs:class',     'is empty text'
+    @() geomexellipsoid(char(zeros(1, 0))),        'geomex:ellipsoid:class', 'is empty text'
     @() geomexcrs(['ab'; 'cd']),                   'geomex:crs:class',     'not a row'
     @() geomexellipsoid(@sin),                     'geomex:ellipsoid:class', 'is a function handle'
     @() geomextransform({27700}, 4326, 1, 1),      'geomex:crs:class',     'argument 1 (from) is a cell array'
@@ -170,6 +171,17 @@ function coordinates()
       assert(isequal(size(got{j}), size(in{1})), '%s: of size %s', where, mat2str(size(got{j})));
       assert(max([0; abs(got{j}(:) - want{j})]) <= 1e-9 * max([1; abs(want{j})]), '%s: differs', where);
     end
+  end
+  % Each element on its own: beside a longitude more than half a turn from TO's centre (or
+  % beyond +-180 degrees for a geographic TO), which the layer turns back, an element gives the
+  % bits it gives alone.
+  for c = {4326, 32631; 4326, 4326; 4326, 4258}'
+    [from, to] = c{:};
+    [x1, y1] = geomextransform(from, to, 50, 3);
+    [x2, y2] = geomextransform(from, to, [50 50], [3 400]);
+    assert(isequal([x1 y1], [x2(1) y2(1)]), ...
+           'EPSG:%d to EPSG:%d: the element alone gives %s, beside a far longitude %s', from, to, ...
+           mat2str([x1 y1], 17), mat2str([x2(1) y2(1)], 17));
   end
 end
 
