@@ -11,23 +11,36 @@ function list = geomex_methods(file)
   %   'invf'; what it is converted to), centre (the index in parameternames of the longitude
   %   the projection is centred on; [] for a transformation), easting and rotation ('' where
   %   they do not apply). See methods.txt for the meaning of each column. Read by
-  %   geomexcatalogue and by tools/epsg/generate.
+  %   geomexcatalogue and by tools/epsg/generate. Lines may end in LF or CR LF. A table that
+  %   cannot be read, is empty, does not end with a line end (truncated) or is malformed is
+  %   refused as geomex:crs:catalogue, naming the file and the fault.
   if nargin < 1
     file = fullfile(fileparts(mfilename('fullpath')), 'methods.txt');
   end
   columns = {'code', 'kind', 'name', 'function', 'centre', 'easting', 'rotation', 'parameters'};
   conversions = {'radian', '-radian', 'unit', 'metre', 'unity', 'ppm', 'number'};
-  lines = strsplit(fileread(file), "\n");
+  text = geomex_read_text(file, 'geomex_methods', 'the table of methods');
+  lines = strsplit(text, "\n");
   lines = lines(~cellfun('isempty', lines) & ~strncmp(lines, '#', 1));
-  if isempty(lines) || ~isequal(strsplit(lines{1}, "\t"), columns)
-    error('geomex:methods:format', 'geomex_methods: %s does not start with the header %s', ...
+  if isempty(lines)
+    error('geomex:crs:catalogue', 'geomex_methods: the table of methods %s is empty', file);
+  end
+  if text(end) ~= "\n"
+    error('geomex:crs:catalogue', 'geomex_methods: the table of methods %s does not end with a line end (truncated?)', file);
+  end
+  if ~isequal(strsplit(lines{1}, "\t"), columns)
+    error('geomex:crs:catalogue', 'geomex_methods: the table of methods %s does not start with the header %s', ...
           file, strjoin(columns, ' '));
+  end
+  if numel(lines) < 2
+    error('geomex:crs:catalogue', 'geomex_methods: the table of methods %s lists no method', file);
   end
   list = struct('code', {}, 'kind', {}, 'name', {}, 'function', {}, 'parameternames', {}, ...
                    'sources', {}, 'conversions', {}, 'centre', {}, 'easting', {}, 'rotation', {});
   for k = 2:numel(lines)
     f = strsplit(lines{k}, "\t");
-    bad = @(what) error('geomex:methods:format', 'geomex_methods: %s, line "%s": %s', file, lines{k}, what);
+    bad = @(what) error('geomex:crs:catalogue', 'geomex_methods: the table of methods %s, line "%s": %s', ...
+                        file, lines{k}, what);
     if numel(f) ~= numel(columns), bad(sprintf('%d fields, not %d', numel(f), numel(columns))); end
     f(strcmp(f, '-')) = {''};
     m.code = str2double(f{1});
@@ -52,6 +65,6 @@ function list = geomex_methods(file)
     list(end + 1) = m;
   end
   if numel(unique([list.code])) ~= numel(list)
-    error('geomex:methods:format', 'geomex_methods: %s lists a method twice', file);
+    error('geomex:crs:catalogue', 'geomex_methods: the table of methods %s lists a method twice', file);
   end
 end

@@ -1,5 +1,6 @@
 // Naming arguments in messages, the integer parameter, and the checks every binding shares.
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -80,6 +81,15 @@ Failure too_short(const Module& m, int j, std::int64_t have, std::int64_t n) {
 
 Failure empty_scalar(const Module& m, int j) {
     return {error_id(m, "empty"), describe_argument(m, j) + " is empty, expected a scalar"};
+}
+
+void no_memory(const Module& m, std::int64_t n, Refusal& r) {
+    std::snprintf(r.id, sizeof r.id, "geomex:%s:nomemory", m.name);
+    if (n >= 0)
+        std::snprintf(r.message, sizeof r.message, "%s: not enough memory for %lld elements", m.name,
+                      static_cast<long long>(n));
+    else
+        std::snprintf(r.message, sizeof r.message, "%s: not enough memory", m.name);
 }
 
 }  // namespace geomex

@@ -43,6 +43,14 @@ Failure too_large(const Module& m, std::int64_t n);
 Failure too_short(const Module& m, int j, std::int64_t have, std::int64_t n);
 Failure empty_scalar(const Module& m, int j);
 
+// A call whose memory cannot be obtained (n the elements of argument 1, or -1 where the failure
+// came before n was known): "geodtocart: not enough memory for 100000000 elements", identifier
+// geomex:<function>:nomemory. Every binding refuses with this one refusal wherever its
+// allocation fails, whatever it was allocating (the results, the work arrays, a message). It is
+// written into the fixed storage of a Refusal without allocating, since an allocation has just
+// failed.
+void no_memory(const Module& m, std::int64_t n, Refusal& r);
+
 template <class Elements>
 bool check_sizes(const Module& m, std::int64_t n, Elements elements, Failure& f) {
     if (n > INT32_MAX) {

@@ -76,16 +76,15 @@ private:
 };
 
 // The marshalling path once the call has passed its checks. Returns false when the work arrays
-// cannot be obtained; nothing has been created in the host then.
+// cannot be obtained (refused as nomemory in `r`); nothing has been created in the host then.
 bool marshal(const Module& m, std::int32_t nlhs, mxArray** plhs, mxArray* const* prhs,
-             std::int32_t rows, std::int32_t cols, Failure& f) {
+             std::int32_t rows, std::int32_t cols, Refusal& r) {
     const std::int32_t n = static_cast<std::int32_t>(std::int64_t{rows} * cols);
     const int stored = stored_results(m, nlhs);
 
     WorkArrays work;
     if (!work.obtain(m.A + m.K, n)) {
-        f = {error_id(m, "nomemory"), std::string(m.name) + ": cannot obtain work arrays for " +
-                                          std::to_string(n) + " elements"};
+        no_memory(m, n, r);
         return false;
     }
 
@@ -160,23 +159,23 @@ ErrorCall host_error_call() {
 bool geomex::run(const std::int32_t* nlhs, mxArray** plhs, const std::int32_t* nrhs,
                  mxArray* const* prhs, Refusal& r) {
     const Module& m = this_module;
+    std::int64_t n = -1;  // the elements of argument 1, once known
     try {
         Failure f;
         if (check_counts(m, *nlhs, *nrhs, f)) {
             const std::int32_t rows = MXGETM700(&prhs[0]);
             const std::int32_t cols = MXGETN700(&prhs[0]);
+            n = std::int64_t{rows} * cols;
             // The sizes of arguments 2 to P, between the first argument's size and the
             // creation of the results.
             const auto size_of = [&](int j) { return elements(&prhs[j - 1]); };
-            if (check_sizes(m, std::int64_t{rows} * cols, size_of, f) &&
-                marshal(m, *nlhs, plhs, prhs, rows, cols, f))
-                return true;
+            if (check_sizes(m, n, size_of, f)) return marshal(m, *nlhs, plhs, prhs, rows, cols, r);
         }
         keep(f, r);
     } catch (...) {
-        // Only allocation can throw on this path; report it without allocating again.
-        std::snprintf(r.id, sizeof r.id, "geomex:%s:nomemory", m.name);
-        std::snprintf(r.message, sizeof r.message, "%s: out of memory", m.name);
+        // Only allocation can throw on this path (a message's text, or a result the host cannot
+        // create); report it without allocating again, as the work arrays' failure is.
+        no_memory(m, n, r);
     }
     // Refused: nothing was created, every slot is as the host gave it.
     return false;

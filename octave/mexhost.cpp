@@ -131,8 +131,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     try {
         ok = check_arguments(m, nrhs, prhs, r);
     } catch (...) {
-        std::snprintf(r.id, sizeof r.id, "geomex:%s:nomemory", m.name);
-        std::snprintf(r.message, sizeof r.message, "out of memory");
+        // A message's text could not be allocated: refused as nomemory, as on every path.
+        geomex::no_memory(m, nrhs > 0 ? static_cast<std::int64_t>(mxGetNumberOfElements(prhs[0])) : -1, r);
     }
     if (!ok) raise(r.id, r.message);
 

@@ -13,6 +13,12 @@
 // them, so a refused call has the same identifier and message on every path. A complex
 // argument contributes its real part, as in the MEX binding.
 //
+// Memory that cannot be obtained is refused with the gateway's one refusal, geomex::no_memory
+// ("geodtocart: not enough memory for N elements", identifier geomex:<function>:nomemory), as
+// the MEX binding refuses it. What differs is where the limit falls, not the refusal: this path
+// needs memory for the K results alone (it reads the arguments in place), the MEX path for A + K
+// work arrays besides the K results, so a call near the limit can run here and be refused there.
+//
 // Built once per function: GEOMEX_FUNCTION is its name, "help.h" (generated from its .m help
 // file) its help text, and the module's table (`geomex::this_module`) is linked in beside.
 #include <algorithm>
@@ -151,14 +157,12 @@ DEFUN_DLD(GEOMEX_FUNCTION, args, nargout, geomex_help) {
         n = elements(1);
         ok = geomex::check_sizes(m, n, elements, f);
     }
-    if (ok) {
-        try {
-            return convert(m, args, nargout, n);
-        } catch (const std::bad_alloc&) {
-            f = {geomex::error_id(m, "nomemory"), std::string(m.name) +
-                                                      ": cannot obtain the results for " +
-                                                      std::to_string(n) + " elements"};
-        }
+    if (!ok) error_with_id(f.id.c_str(), "%s", f.message.c_str());
+    geomex::Refusal r;
+    try {
+        return convert(m, args, nargout, n);
+    } catch (const std::bad_alloc&) {
+        geomex::no_memory(m, n, r);
     }
-    error_with_id(f.id.c_str(), "%s", f.message.c_str());
+    error_with_id(r.id, "%s", r.message);
 }
