@@ -82,14 +82,21 @@ function fuzz_crs_chunk(seed, chunk, calls, index)
     rand('twister', mod(seed * 1000003 + chunk * 7919 + i, 2^32));
     randn('state', mod(seed * 7919 + chunk * 1000003 + i, 2^32));
     k = mod(i - 1, 10);
-    if k < 6
-      c = draw_transform(ctx.cat);
-    elseif k < 9
-      c = draw_crs_call(ctx.cat);
-    else
-      c = draw_ellipsoid_call(ctx.cat);
+    c = struct('fn', 'geomextransform', 'nout', 0, 'descs', {{}});
+    try
+      if k < 6
+        c = draw_transform(ctx.cat);
+      elseif k < 9
+        c = draw_crs_call(ctx.cat);
+      else
+        c = draw_ellipsoid_call(ctx.cat);
+      end
+      [verdict, how] = check_call(c, ctx);
+    catch err
+      % A fault of the fuzz itself fails the call too, with its replay.
+      verdict = sprintf('the fuzz itself failed: %s (%s line %d)', err.message, err.stack(1).name, err.stack(1).line);
+      how = 'fuzz error';
     end
-    [verdict, how] = check_call(c, ctx);
     if nargin > 3 || ~isempty(verdict)
       printf('%s %s call %d (chunk %d, seed %d): %s\n', ternary(isempty(verdict), 'ok', 'FAILED'), ...
              c.fn, i, chunk, seed, ternary(isempty(verdict), how, verdict));
@@ -1314,6 +1321,30 @@ function v = check_transform_result(ctx, c, r)
     if ~isempty(v), return; end
     count(ctx, 'AlwaysXY', 1);
   end
+  % The transformations named: in either order, and the defaults named as when none is.
+  if ~isempty(c.codes) && cat.datum(fr) ~= cat.datum(tr)
+    defaults = [];
+    for q = [fr tr]
+      if cat.datum(q) ~= cat.wgs84_datum, defaults(end + 1) = default_of(cat, q); end
+    end
+    others = {};
+    if numel(c.codes) == 2, others{end + 1} = fliplr(c.codes); end
+    if isequal(sort(c.codes), sort(defaults)), others{end + 1} = []; end
+    for o = others
+      t_args = plain_args(c, c.e.from, c.e.to, X, Y, Z, c.axy, o{1});
+      t = run_layer('geomextransform', t_args, 3);
+      v = judge_run(t, 'geomextransform');
+      if isempty(v) && ~isempty(t.err)
+        v = sprintf('the call with ''Transformation'', %s is refused as "%s"', mat2str(o{1}), t.err.identifier);
+      end
+      if isempty(v) && ~(same_bits(t.out{1}, x2) && same_bits(t.out{2}, y2) && same_bits(t.out{3}, z2))
+        v = sprintf('''Transformation'', %s gives other results than ''Transformation'', %s', ...
+                    mat2str(o{1}), mat2str(c.codes));
+      end
+      if ~isempty(v), return; end
+      count(ctx, 'transformations', 1);
+    end
+  end
   % Longitudes many turns round: the result of the same longitude within +-180 degrees.
   if fr > cat.nprojected && any(c.turns(:)) && isequal(size(c.turns), shape)
     if c.axy, lon = X; lat = Y; else, lon = Y; lat = X; end
@@ -1473,14 +1504,15 @@ function tf = north_first(cat, r)
   if r > cat.nprojected, tf = true; else, tf = strcmp(cat.projected.axes{r}{1}, 'north'); end
 end
 
-function args = plain_args(c, from, to, x, y, z, axy)
+function args = plain_args(c, from, to, x, y, z, axy, codes)
   % The call in its plain form: codes, double coordinates, 'AlwaysXY' as a logical, the
   % transformations named as a row of codes.
   if nargin < 7, axy = c.axy; end
+  if nargin < 8, codes = c.codes; end
   args = {from, to, x, y};
   if ~isempty(z), args{end + 1} = z; end
   if axy, args = [args, {'AlwaysXY', true}]; end
-  if ~isempty(c.codes), args = [args, {'Transformation', c.codes}]; end
+  if ~isempty(codes), args = [args, {'Transformation', codes}]; end
 end
 
 function z = args_z(args)
