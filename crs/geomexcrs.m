@@ -1,4 +1,4 @@
-function crs = geomexcrs(which)
+function varargout = geomexcrs(varargin)
   % GEOMEXCRS  A coordinate reference system of the EPSG dataset, by code or name.
   %
   %   crs = geomexcrs(27700)                      by EPSG code (also '27700' or 'EPSG:27700')
@@ -31,9 +31,24 @@ function crs = geomexcrs(which)
   %     transformations          every catalogue transformation between the datum and WGS 84,
   %                              most accurate first (EPSG codes)
   %
-  %   Errors: geomex:crs:unknown (not in the catalogue; near names are suggested),
-  %   geomex:crs:method (an EPSG projected CRS whose method geomex does not provide; the method
-  %   is named), geomex:crs:ambiguous (a name part matching several CRSs; they are listed).
+  %   A struct is taken as the catalogue's CRS of its code, and only when what the layer reads of
+  %   it (kind, function, parameters, axes, datum, ellipsoid, area, ...) is as GEOMEXCRS returned.
+  %
+  %   Errors (each message names the argument; text from the caller is shown with its control
+  %   characters escaped):
+  %     geomex:crs:unknown     not in the catalogue; near names are suggested
+  %     geomex:crs:method      an EPSG projected CRS whose method geomex does not provide; the
+  %                            method is named
+  %     geomex:crs:ambiguous   a name part matching several CRSs; they are listed
+  %     geomex:crs:code        a number that is not one EPSG code (not a scalar, complex, NaN,
+  %                            Inf, not a positive whole number)
+  %     geomex:crs:length      a name of more than 256 characters (refused before any search)
+  %     geomex:crs:text        a name that is not well-formed UTF-8
+  %     geomex:crs:class       neither a number, a name nor a struct (a cell array, ...)
+  %     geomex:crs:struct      a struct that is not a CRS as GEOMEXCRS returns it
+  %     geomex:crs:nargin, geomex:crs:nargout   other than one argument, more than one result
+  %     geomex:crs:catalogue   crs/epsg.txt or crs/methods.txt missing, unreadable, truncated or
+  %                            malformed (the file and the fault are named)
   %
   %   The catalogue is generated from the EPSG Geodetic Parameter Dataset (see docs/crs.md for
   %   its version and terms of use) and read once per session.
@@ -46,27 +61,30 @@ function crs = geomexcrs(which)
   if nargin ~= 1
     error('geomex:crs:nargin', 'geomexcrs: expected 1 argument (an EPSG code or a name), got %d', nargin);
   end
-  if isstruct(which) && isfield(which, 'kind') && isfield(which, 'code')
-    crs = which;
+  if nargout > 1
+    error('geomex:crs:nargout', 'geomexcrs: returns 1 result (the CRS), %d were requested', nargout);
+  end
+  which = varargin{1};
+  if isstruct(which)
+    varargout{1} = same_crs(which);
     return;
   end
-  % The CRSs built lately, by code: a repeated lookup is an index.
-  persistent recent_codes recent
-  if isempty(recent_codes), recent_codes = zeros(0, 1); recent = {}; end
-  code = geomex_epsg_code(which);
+  % The CRSs built lately, newest first, as one struct array of code and CRS: it changes in one
+  % assignment, so an interrupt (Ctrl-C) at any statement leaves it as it was or as it is now,
+  % never a code beside another code's CRS.
+  persistent recent
+  if isempty(recent), recent = struct('code', {}, 'crs', {}); end
+  [code, name] = geomex_epsg_code(which, 'geomexcrs', 'geomex:crs', 'code or name');
   if ~isempty(code)
-    k = find(recent_codes == code, 1);
+    k = find([recent.code] == code, 1);
     if ~isempty(k)
-      crs = recent{k};
+      varargout{1} = recent(k).crs;
       return;
     end
   end
   c = geomexcatalogue();
   if isempty(code)
-    if ~(ischar(which) && isrow(which))
-      error('geomex:crs:class', 'geomexcrs: expected an EPSG code (27700, ''EPSG:27700'') or a CRS name');
-    end
-    code = by_name(c, which);
+    code = by_name(c, name);
   end
   k = find(c.projected.code == code, 1);
   if ~isempty(k)
@@ -76,8 +94,8 @@ function crs = geomexcrs(which)
     if ~isempty(k), crs = geographic(c, k); end
   end
   if ~isempty(k)
-    recent_codes = [code; recent_codes(1:min(end, 63))];
-    recent = [{crs}, recent(1:min(end, 63))];
+    recent = [struct('code', code, 'crs', crs), recent(1:min(end, 63))];
+    varargout{1} = crs;
     return;
   end
   k = find(c.other.code == code, 1);
@@ -87,6 +105,52 @@ function crs = geomexcrs(which)
   end
   error('geomex:crs:unknown', ['geomexcrs: EPSG:%d is not in the catalogue (EPSG projected CRSs of the ' ...
         'geomex methods, their geographic CRSs and WGS 84)'], code);
+end
+
+function crs = same_crs(s)
+  % A struct given for a CRS: the catalogue's CRS of its code, taken when what the layer reads of
+  % a CRS (kind, function, parameters, centre, axes, base, datum, ellipsoid, prime meridian, area
+  % of use, default transformation) is the catalogue's, as in a struct geomexcrs returned; a
+  % struct of other fields, or a changed or made-up CRS, is refused.
+  what = 'geomexcrs: argument 1 (code or name) is a struct';
+  if ~(isscalar(s) && isfield(s, 'code') && isfield(s, 'kind'))
+    error('geomex:crs:struct', '%s without the fields of a CRS (code, kind, ...); pass a CRS as geomexcrs returns it', what);
+  end
+  code = s.code;
+  if ~(isnumeric(code) && isscalar(code) && isreal(code) && isfinite(code) && code == fix(code) && code > 0)
+    error('geomex:crs:struct', '%s whose code is not an EPSG code; pass a CRS as geomexcrs returns it', what);
+  end
+  try
+    crs = geomexcrs(double(code));
+  catch err
+    error('geomex:crs:struct', '%s whose code is not a CRS of the catalogue (%s)', what, ...
+          regexprep(err.message, '^geomexcrs: ', ''));
+  end
+  [numbers, text] = read_of(crs);
+  try
+    [n, t] = read_of(s);
+    same = numel(n) == numel(numbers) && all(n == numbers | (isnan(n) & isnan(numbers))) && strcmp(t, text);
+  catch
+    same = false;  % a field missing or of another kind
+  end
+  if ~same
+    error('geomex:crs:struct', ['%s that differs from geomexcrs(%d); pass a CRS as geomexcrs returns it, ' ...
+          'unchanged'], what, code);
+  end
+end
+
+function [numbers, text] = read_of(crs)
+  % What the layer reads of a CRS, as numbers and as text (an error where a field is missing).
+  e = crs.ellipsoid; a = crs.area;
+  numbers = [crs.code, crs.datum, e.a, e.e2, crs.primemeridian, a.south, a.north, a.west, a.east, ...
+             numel(crs.transformation), crs.transformation(:)'];
+  text = sprintf('%s\n', crs.kind, crs.axes{:});
+  if strcmp(crs.kind, 'projected')
+    p = crs.parameters;
+    numbers = [numbers, crs.base, crs.methodcode, crs.centre, numel(p), p{:}];
+    text = [text, sprintf('%s\n', crs.function, crs.parameternames{:})];
+  end
+  numbers = double(numbers(:));
 end
 
 function code = by_name(c, name)
@@ -106,12 +170,12 @@ function code = by_name(c, name)
     near = geomex_near_names(name, names, 5);
     hint = '';
     if ~isempty(near), hint = ['; near names: ' listed(near)]; end
-    error('geomex:crs:unknown', 'geomexcrs: no CRS named ''%s'' in the catalogue%s', name, hint);
+    error('geomex:crs:unknown', 'geomexcrs: no CRS named %s in the catalogue%s', geomex_echo(name), hint);
   end
   more = '';
   if numel(k) > 10, more = sprintf('; and %d more', numel(k) - 10); end
-  error('geomex:crs:ambiguous', 'geomexcrs: ''%s'' names %d CRSs: %s%s; give the code', ...
-        name, numel(k), listed(k(1:min(10, end))), more);
+  error('geomex:crs:ambiguous', 'geomexcrs: %s names %d CRSs: %s%s; give the code', ...
+        geomex_echo(name), numel(k), listed(k(1:min(10, end))), more);
 end
 
 function crs = projected(c, k)

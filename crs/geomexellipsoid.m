@@ -1,4 +1,4 @@
-function ell = geomexellipsoid(which)
+function varargout = geomexellipsoid(varargin)
   % GEOMEXELLIPSOID  An ellipsoid of the EPSG dataset by name, alias or code.
   %
   %   ell = geomexellipsoid(name)       e.g. 'WGS 84', 'GRS 1980', 'Airy 1830', 'International 1924'
@@ -15,31 +15,42 @@ function ell = geomexellipsoid(which)
   %       [X, Y, Z] = geodtocart(lat, lon, h, ell.a, ell.e2);
   %       [E, N] = cylgrid(lon, lat, ell.a, ell.invf, 0.9996012717, 400000, -100000, lat0, lon0, 1);
   %
-  %   An unknown name or code fails with geomex:ellipsoid:unknown, naming near names.
+  %   Errors (each message names the argument; text from the caller is shown with its control
+  %   characters escaped):
+  %     geomex:ellipsoid:unknown   not in the catalogue; near names are suggested
+  %     geomex:ellipsoid:code      a number that is not one EPSG code (not a scalar, complex,
+  %                                NaN, Inf, not a positive whole number)
+  %     geomex:ellipsoid:length    a name of more than 256 characters (refused before any search)
+  %     geomex:ellipsoid:text      a name that is not well-formed UTF-8
+  %     geomex:ellipsoid:class     neither a number nor a name (a cell array, a struct, ...)
+  %     geomex:ellipsoid:nargin, geomex:ellipsoid:nargout   other than one argument, more than
+  %                                one result
+  %     geomex:crs:catalogue       the catalogue missing or damaged (see GEOMEXCRS)
   %
   %   See also GEOMEXCRS, GEOMEXTRANSFORM.
   if nargin ~= 1
     error('geomex:ellipsoid:nargin', 'geomexellipsoid: expected 1 argument (name or code), got %d', nargin);
   end
+  if nargout > 1
+    error('geomex:ellipsoid:nargout', 'geomexellipsoid: returns 1 result (the ellipsoid), %d were requested', nargout);
+  end
+  which = varargin{1};
+  [code, name] = geomex_epsg_code(which, 'geomexellipsoid', 'geomex:ellipsoid', 'name or code');
   c = geomexcatalogue();
   e = c.ellipsoid;
-  k = [];
-  code = geomex_epsg_code(which);
   if ~isempty(code)
     k = find(e.code == code, 1);
     what = sprintf('EPSG:%d', code);
-  elseif ischar(which) && isrow(which)
-    k = find(strcmpi(e.name, which), 1);
-    if isempty(k)
-      k = find(cellfun(@(s) any(strcmpi(strsplit(s, '|'), which)), e.aliases), 1);
-    end
-    what = sprintf('''%s''', which);
   else
-    error('geomex:ellipsoid:class', 'geomexellipsoid: expected an ellipsoid name or EPSG code');
+    k = find(strcmpi(e.name, name), 1);
+    if isempty(k)
+      k = find(cellfun(@(s) any(strcmpi(strsplit(s, '|'), name)), e.aliases), 1);
+    end
+    what = geomex_echo(name);
   end
   if isempty(k)
     names = strcat(e.name, {' (EPSG:'}, arrayfun(@num2str, e.code, 'UniformOutput', false), {')'});
-    if ischar(which), near = geomex_near_names(which, e.name, 5); else near = []; end
+    if isempty(code), near = geomex_near_names(name, e.name, 5); else near = []; end
     if isempty(near)
       hint = ['the ellipsoids are: ' strjoin(names', ', ')];
     else
@@ -54,4 +65,5 @@ function ell = geomexellipsoid(which)
   ell.f = 1 / ell.invf;
   ell.e2 = ell.f * (2 - ell.f);
   ell.b = e.b(k);
+  varargout{1} = ell;
 end

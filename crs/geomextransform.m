@@ -1,4 +1,4 @@
-function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
+function varargout = geomextransform(varargin)
   % GEOMEXTRANSFORM  Coordinates from one EPSG coordinate reference system to another, in degrees.
   %
   %   [x2, y2] = geomextransform(from, to, x, y)
@@ -13,12 +13,15 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
   %   *** always_xy does.
   %
   %   from, to  the CRSs: EPSG codes (27700, 'EPSG:27700'), names, or structs from GEOMEXCRS
-  %   x, y      the coordinates in FROM's axis order (matrices of the same number of elements;
-  %             the results take x's shape). Grid coordinates are in the CRS's unit (metres,
+  %   x, y      the coordinates in FROM's axis order (arrays of any numeric class and of the
+  %             same number of elements; the results are double arrays of x's shape, N-D
+  %             included; a sparse array is taken as its full array, and the results are full).
+  %             Grid coordinates are in the CRS's unit (metres,
   %             feet, ...: geomexcrs(code).unit) and its axis order, easting first for most but
   %             northing first where EPSG defines it so (geomexcrs(code).axes, e.g. EPSG:3043).
   %             Geographic coordinates are in degrees (also for the few CRSs EPSG defines in
-  %             grads), longitude counted from the CRS's prime meridian
+  %             grads), longitude counted from the CRS's prime meridian, within -7200..7200
+  %             (twenty turns; NaN passes through)
   %   z         ellipsoidal heights in metres (optional; 0 when absent; a scalar applies to all)
   %   x2, y2    the coordinates in TO's axis order and units; z2 the ellipsoidal height on TO's
   %             ellipsoid (equal to z where no datum transformation is made)
@@ -40,14 +43,31 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
   %   within 10 nm of the exact projection up to 3,900 km from the central meridian (see
   %   docs/crs.md).
   %
-  %   Errors: geomex:transform:latitude (a geographic latitude outside -90..90 degrees:
-  %   radians, or longitude first without 'AlwaysXY'), geomex:transform:size (x, y, z of
-  %   different sizes), geomex:transform:class (non-numeric or complex coordinates),
-  %   geomex:transform:option, geomex:transform:transformation (a code that does not join
-  %   either CRS's datum to WGS 84), geomex:transform:none (no transformation known for a
-  %   datum), and those of GEOMEXCRS. Points outside FROM's or TO's area of use give the warning
-  %   geomex:transform:area, at most once per CRS per call, with the number of such points
-  %   (turn it off with warning('off', 'geomex:transform:area')).
+  %   Errors (each message names the argument; text from the caller is shown with its control
+  %   characters escaped):
+  %     geomex:transform:latitude    a geographic latitude outside -90..90 degrees: radians, or
+  %                                  longitude first without 'AlwaysXY'
+  %     geomex:transform:longitude   a geographic longitude beyond -7200..7200 degrees (Inf
+  %                                  included), where the degrees could no longer be taken
+  %                                  about a meridian to the micrometre
+  %     geomex:transform:size        x, y, z of different numbers of elements
+  %     geomex:transform:class       coordinates that are not real numbers (complex, char,
+  %                                  logical, cell, struct, ...)
+  %     geomex:transform:option      an option that is not 'AlwaysXY' or 'Transformation', an
+  %                                  option without its value, 'AlwaysXY' other than true or
+  %                                  false (or 1 or 0), 'Transformation' other than one EPSG code
+  %                                  or two different ones (a positive whole number each)
+  %     geomex:transform:transformation   a code that does not join either CRS's datum to WGS 84
+  %     geomex:transform:none        no transformation known for a datum
+  %     geomex:transform:nargin, geomex:transform:nargout   fewer than 4 arguments, more than
+  %                                  3 results
+  %     geomex:crs:<reason>          FROM or TO refused as GEOMEXCRS refuses it (unknown,
+  %                                  method, ambiguous, code, struct, ...), named as argument 1
+  %                                  (from) or 2 (to)
+  %   The coordinates are checked here before any geomex function sees them, so no error of a
+  %   function (geomex:cylgridkruger:class, ...) comes through. Points outside FROM's or TO's
+  %   area of use give the warning geomex:transform:area, at most once per CRS per call, with the
+  %   number of such points (turn it off with warning('off', 'geomex:transform:area')).
   %
   %   Example (Ordnance Survey's point at Caister water tower, transformation EPSG:1314):
   %       [lat, lon] = geomextransform(27700, 4326, 651409.903, 313177.270)
@@ -58,26 +78,33 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
   if nargin < 4
     error('geomex:transform:nargin', 'geomextransform: expected at least 4 arguments (from, to, x, y), got %d', nargin);
   end
-  z = 0; have_z = false;
-  if ~isempty(varargin) && isnumeric(varargin{1})
-    z = varargin{1}; varargin(1) = []; have_z = true;
+  if nargout > 3
+    error('geomex:transform:nargout', 'geomextransform: returns at most 3 results (x2, y2, z2), %d were requested', nargout);
   end
-  [always_xy, codes] = options(varargin);
-  x = coordinate(x, 'x'); y = coordinate(y, 'y');
+  [from, to, x, y] = varargin{1:4};
+  rest = varargin(5:end);
+  z = 0; have_z = false;
+  if ~isempty(rest) && ~ischar(rest{1})  % anything but an option's name is z
+    z = rest{1}; rest(1) = []; have_z = true;
+  end
+  [always_xy, codes] = options(rest, 5 + have_z);
+  x = coordinate(x, 3, 'x'); y = coordinate(y, 4, 'y');
   if numel(y) ~= numel(x)
-    error('geomex:transform:size', 'geomextransform: x has %d elements and y %d; they must match', numel(x), numel(y));
+    error('geomex:transform:size', 'geomextransform: argument 4 (y): x has %d elements and y %d; they must match', numel(x), numel(y));
   end
   if have_z
-    z = coordinate(z, 'z');
+    z = coordinate(z, 5, 'z');
     if ~isscalar(z) && numel(z) ~= numel(x)
-      error('geomex:transform:size', 'geomextransform: x has %d elements and z %d; z must match or be a scalar', numel(x), numel(z));
+      error('geomex:transform:size', 'geomextransform: argument 5 (z): x has %d elements and z %d; z must match or be a scalar', numel(x), numel(z));
     end
   end
-  src = geomexcrs(from);
-  dst = geomexcrs(to);
+  src = lookup(from, 1, 'from');
+  dst = lookup(to, 2, 'to');
+  % Every array from here on is a column; the results take x's shape at the end.
   shape = size(x);
+  x = x(:); y = y(:); z = z(:);
   if isempty(x)
-    x2 = zeros(shape); y2 = zeros(shape); z2 = zeros(shape);
+    varargout = repmat({zeros(shape)}, 1, max(1, nargout));
     return;
   end
 
@@ -89,12 +116,17 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
       [lon, lat] = project(src, y, x, 0);
     end
   else
-    if always_xy, lon = x; lat = y; else lat = x; lon = y; end
-    if max(lat(:)) > 90 || min(lat(:)) < -90
+    if always_xy, lon = x; lat = y; at = {4, 'y'; 3, 'x'}; else lat = x; lon = y; at = {3, 'x'; 4, 'y'}; end
+    if max(lat) > 90 || min(lat) < -90
       bad = lat(abs(lat) > 90);
-      error('geomex:transform:latitude', ['geomextransform: latitude %g is outside -90..90 degrees: ' ...
+      error('geomex:transform:latitude', ['geomextransform: argument %d (%s): latitude %g is outside -90..90 degrees: ' ...
             'geographic coordinates are in degrees, latitude first for EPSG:%d (or longitude first ' ...
-            'with ''AlwaysXY'', true)'], bad(1), src.code);
+            'with ''AlwaysXY'', true)'], at{1, :}, bad(1), src.code);
+    end
+    if max(lon) > 7200 || min(lon) < -7200
+      bad = lon(abs(lon) > 7200);
+      error('geomex:transform:longitude', ['geomextransform: argument %d (%s): longitude %g is beyond ' ...
+            '-7200..7200 degrees (twenty turns): geographic coordinates are in degrees'], at{2, :}, bad(1));
     end
     lat = lat * (pi / 180);
     lon = lon * (pi / 180);
@@ -106,7 +138,7 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
   h = z;
   if ~isempty(steps)
     if isscalar(h)
-      if h == 0, h = zeros(shape); else h = repmat(h, shape); end
+      if h == 0, h = zeros(size(lat)); else h = repmat(h, size(lat)); end
     end
     ell = src.ellipsoid;
     if src.primemeridian ~= 0, lon = lon + src.primemeridian; end
@@ -143,10 +175,30 @@ function [x2, y2, z2] = geomextransform(from, to, x, y, varargin)
     lon = lon * (180 / pi);
     if always_xy, x2 = lon; y2 = lat; else x2 = lat; y2 = lon; end
   end
-  x2 = reshape(x2, shape); y2 = reshape(y2, shape);
+  varargout = {reshape(x2, shape), reshape(y2, shape)};
   if nargout > 2
     if isscalar(h), h = repmat(h, shape); end
-    z2 = reshape(h, shape);
+    varargout{3} = reshape(h, shape);
+  end
+end
+
+function crs = lookup(which, j, name)
+  % FROM or TO through geomexcrs, whose refusal is named as this function's argument J (NAME);
+  % a damaged catalogue is no argument's fault and comes through as it is.
+  try
+    crs = geomexcrs(which);
+  catch err
+    if ~strncmp(err.identifier, 'geomex:crs:', 11) || strcmp(err.identifier, 'geomex:crs:catalogue')
+      rethrow(err);
+    end
+    message = regexprep(err.message, '^geomexcrs: ', '');
+    here = sprintf('argument %d (%s)', j, name);
+    if strncmp(message, 'argument 1 (code or name)', 25)
+      message = [here message(26:end)];
+    else
+      message = [here ': ' message];
+    end
+    error(struct('identifier', err.identifier, 'message', ['geomextransform: ' message]));
   end
 end
 
@@ -181,35 +233,70 @@ function [xout, yout] = project(crs, xin, yin, dir)
   [xout, yout] = feval(crs.function, xin, yin, p{:}, dir);
 end
 
-function v = coordinate(v, name)
+function v = coordinate(v, j, name)
+  % Argument J (NAME) as coordinates: real numbers of any numeric class, as a full double array.
   if ~isnumeric(v) || ~isreal(v)
-    error('geomex:transform:class', 'geomextransform: %s must be real numbers (a numeric matrix)', name);
+    error('geomex:transform:class', 'geomextransform: argument %d (%s) is %s; %s must be real numbers (a numeric array)', ...
+          j, name, geomex_class_name(v), name);
   end
+  if issparse(v), v = full(v); end
   if ~isa(v, 'double'), v = double(v); end
 end
 
-function [always_xy, codes] = options(args)
+function [always_xy, codes] = options(args, first)
+  % The options, from argument FIRST on: name, value pairs.
   always_xy = false; codes = [];
-  if mod(numel(args), 2) ~= 0
-    error('geomex:transform:option', 'geomextransform: options come in name, value pairs (''AlwaysXY'', ''Transformation'')');
-  end
+  known = '(options: ''AlwaysXY'', ''Transformation'')';
   for k = 1:2:numel(args)
-    name = args{k}; value = args{k + 1};
-    if ~ischar(name), name = ''; end
+    j = first + k - 1;
+    name = args{k};
+    if ~(ischar(name) && isrow(name))
+      error('geomex:transform:option', 'geomextransform: argument %d is %s, expected an option name %s', ...
+            j, geomex_class_name(name), known);
+    end
+    if k == numel(args)
+      error('geomex:transform:option', ['geomextransform: argument %d (%s) has no value: options come in ' ...
+            'name, value pairs %s'], j, geomex_echo(name), known);
+    end
+    value = args{k + 1};
     switch lower(name)
       case 'alwaysxy'
-        if ~(isscalar(value) && (islogical(value) || isnumeric(value)))
-          error('geomex:transform:option', 'geomextransform: ''AlwaysXY'' takes true or false');
+        what = sprintf('geomextransform: argument %d (the value of ''AlwaysXY'')', j + 1);
+        if ~(isscalar(value) && (islogical(value) || (isnumeric(value) && isreal(value))))
+          error('geomex:transform:option', '%s is %s; ''AlwaysXY'' takes true or false', what, describe(value));
+        end
+        if ~(value == 0 || value == 1)
+          error('geomex:transform:option', '%s is %g; ''AlwaysXY'' takes true or false (1 or 0)', what, double(value));
         end
         always_xy = logical(value);
       case 'transformation'
-        if ~isnumeric(value) || isempty(value) || numel(value) > 2
-          error('geomex:transform:option', 'geomextransform: ''Transformation'' takes one or two EPSG transformation codes');
+        what = sprintf('geomextransform: argument %d (the value of ''Transformation'')', j + 1);
+        takes = '''Transformation'' takes one EPSG transformation code, or two different ones (one per side)';
+        if ~(isnumeric(value) && isreal(value) && isvector(value) && any(numel(value) == [1 2]))
+          error('geomex:transform:option', '%s is %s; %s', what, describe(value), takes);
         end
-        codes = double(value(:)');
+        codes = double(full(value(:)'));
+        if ~all(isfinite(codes) & codes == fix(codes) & codes > 0)
+          error('geomex:transform:option', '%s holds %g, not an EPSG code; %s', what, ...
+                codes(find(~(isfinite(codes) & codes == fix(codes) & codes > 0), 1)), takes);
+        end
+        if numel(codes) == 2 && codes(1) == codes(2)
+          error('geomex:transform:option', '%s names EPSG:%d twice; %s', what, codes(1), takes);
+        end
       otherwise
-        error('geomex:transform:option', 'geomextransform: unknown option ''%s'' (options: ''AlwaysXY'', ''Transformation'')', name);
+        error('geomex:transform:option', 'geomextransform: argument %d: unknown option %s %s', ...
+              j, geomex_echo(name), known);
     end
+  end
+end
+
+function s = describe(v)
+  % A value for a message: its class, or, for a real numeric or logical array, its size.
+  if (isnumeric(v) || islogical(v)) && isreal(v) && ~issparse(v)
+    if isempty(v), s = sprintf('empty (%s)', class(v));
+    else s = sprintf('%s %s', strjoin(arrayfun(@num2str, size(v), 'UniformOutput', false), 'x'), class(v)); end
+  else
+    s = geomex_class_name(v);
   end
 end
 
