@@ -275,11 +275,10 @@ end
 
 function [v, e, desc, code] = draw_crs_arg(cat, purpose)
   % A CRS argument: its value, what geomexcrs may make of it (e.ok with e.code: the CRS; e.ids:
-  % refusals) and a description. PURPOSE 'transform' draws mostly good ones.
+  % refusals), a description, and the CRS drawn (the points' CRS when the argument is refused).
+  % PURPOSE 'transform' draws mostly good ones.
   good_share = ternary(strcmp(purpose, 'transform'), 0.85, 0.5);
   code = draw_valid_code(cat);
-  crs_ids = {'geomex:crs:'};
-  not_code = {'geomex:crs:unknown', 'geomex:crs:class'};
   e = expect(true, {}); e.code = code;
   u = rand;
   if u < good_share
@@ -290,17 +289,16 @@ function [v, e, desc, code] = draw_crs_arg(cat, purpose)
       v = code_string(code); desc = sprintf('''%s''', v);
     elseif w < 0.85
       v = cat.names{crs_row(cat, code)}; desc = sprintf('''%s''', v);
-      e = string_expect(cat, v, code);
+      e = string_expect(cat, v, 'geomex:crs');
     elseif w < 0.93
       name = cat.names{crs_row(cat, code)};
       v = name_part(name); desc = sprintf('''%s''', v);
-      e = string_expect(cat, v, code);
+      e = string_expect(cat, v, 'geomex:crs');
     else
-      % A struct from geomexcrs: passed through.
+      % A struct from geomexcrs: the catalogue's CRS of its code.
       try
         v = geomexcrs(code); desc = sprintf('geomexcrs(%d)', code);
         e.passthrough = true;
-        if strcmp(purpose, 'crs'), e.ids = {'geomex:crs:'}; end
       catch
         v = code; desc = sprintf('%d', code);
       end
@@ -321,41 +319,39 @@ function [v, e, desc, code] = draw_crs_arg(cat, purpose)
       if any(cat.other.code == v), v = 99998; end
       e = expect(false, {'geomex:crs:unknown'});
       if rand < 0.3, v = code_string(v); end
-    case 3  % not a positive integer
+    case 3  % not a positive whole number, or a huge one
       pool = [code + 0.5, code * (1 + eps), NaN, Inf, -Inf, -code, 0, -0, 1e300, realmax, 2^53 + 2, ...
               eps, 5e-324, -1, 1e20, 2^31, 2^63];
       v = pool(randi(numel(pool)));
-      e = expect(false, not_code);
-    case {4, 5}  % a number of another class: its code, or refused as a class
+      e = number_expect(cat, v, 'geomex:crs');
+    case {4, 5}  % a number of another class: its code (a complex one is refused)
       classes = {'int32', 'single', 'uint32', 'int64', 'uint16', 'sparse', 'complex0'};
       k = classes{randi(numel(classes))};
       if strcmp(k, 'uint16') && code > 65535, k = 'int32'; end
       v = other_class(code, k);
-      e = expect(true, not_code); e.code = code;
+      e = number_expect(cat, v, 'geomex:crs');
     case 6
-      v = complex(code, randi(5)); e = expect(false, not_code);
+      v = complex(code, randi(5)); e = number_expect(cat, v, 'geomex:crs');
     case 7
       shapes = {[1 2], [2 1], [0 0], [1 0], [0 1], [2 2], [1 1 2]};
-      v = repmat(code, shapes{randi(numel(shapes))}); e = expect(false, crs_ids);
+      v = repmat(code, shapes{randi(numel(shapes))}); e = number_expect(cat, v, 'geomex:crs');
     case 8
-      kinds = {{code}, true, false, @sin, struct('code', code), int8([]), {}, @() code};
-      v = kinds{randi(numel(kinds))}; e = expect(false, crs_ids);
+      kinds = {{code}, true, false, @sin, struct('code', code), int8([]), {}, @() code, int8(1) > 0};
+      v = kinds{randi(numel(kinds))}; e = other_expect(v, 'geomex:crs');
     case 9  % a char matrix or column, an empty string
       name = code_string(code);
       forms = {[name; name], name', '', char(zeros(0, 3)), char(zeros(1, 0))};
-      v = forms{randi(numel(forms))};
-      if isrow(v), e = expect(false, {'geomex:crs:unknown', 'geomex:crs:ambiguous', 'geomex:crs:class'});
-      else, e = expect(false, crs_ids); end
+      v = forms{randi(numel(forms))}; e = string_expect(cat, v, 'geomex:crs');
     case {10, 11}  % a control character in a name or a code
       base = ternary(rand < 0.5, cat.names{crs_row(cat, code)}, code_string(code));
       ctl = char(randi([0 31]));
       if rand < 0.1, ctl = char(127); end
       p = randi(numel(base) + 1);
       v = [base(1:p - 1), ctl, base(p:end)];
-      e = string_expect(cat, v, code);
-    case {12, 13}  % invalid UTF-8
+      e = string_expect(cat, v, 'geomex:crs');
+    case {12, 13}  % invalid UTF-8, and now and then well-formed text beyond ASCII
       bad = {char([200 201]), char(255), char([192 128]), char(128), char([237 160 128]), ...
-             char([240 144 128]), char(254), char([226 130])};
+             char([240 144 128]), char(254), char([226 130]), char([195 169]), char([226 130 172])};
       b = bad{randi(numel(bad))};
       if rand < 0.5
         base = cat.names{crs_row(cat, code)}; p = randi(numel(base) + 1);
@@ -363,62 +359,61 @@ function [v, e, desc, code] = draw_crs_arg(cat, purpose)
       else
         v = b;
       end
-      e = expect(false, not_code);
-    case 14  % long strings
-      lengths = [300 1000 4000];
-      n = lengths(randi(3));
+      e = string_expect(cat, v, 'geomex:crs');
+    case 14  % long strings, about the longest a name may be (256 characters) and far beyond
+      lengths = [255 256 257 300 1000 4000];
+      n = lengths(randi(numel(lengths)));
       if rand < 0.5
         v = char(96 + randi(26, 1, n)); v(rand(1, n) < 0.15) = ' ';
       else
         v = strjoin(cat.names(randi(numel(cat.names), 1, 80))', ' ');
         v = v(1:min(end, n));
       end
-      e = string_expect(cat, v, code);
+      if rand < 0.2, v(randi(numel(v))) = char(200); end
+      e = string_expect(cat, v, 'geomex:crs');
     case 15  % loose code text: either the code or a name that is not in the catalogue
       s = sprintf('%d', code);
       forms = {['0' s], ['00' s], [char(9) s], [s char(10)], ['EPSG:' char(9) s], ['+' s], [s '.0'], ...
-               ['EPSG::' s], ['EPSG ' s], ['EPSG' s], ['urn:ogc:def:crs:EPSG::' s], [' ' s '  ']};
+               ['EPSG::' s], ['EPSG ' s], ['EPSG' s], ['urn:ogc:def:crs:EPSG::' s], [' ' s '  '], '0', 'EPSG:0'};
       v = forms{randi(numel(forms))};
-      e = string_expect(cat, v, code);
+      e = string_expect(cat, v, 'geomex:crs');
     case 16  % a name that is close to one
       name = cat.names{crs_row(cat, code)};
       p = randi(numel(name));
       v = name; v(p) = [];
       if rand < 0.5, v = [name ' ']; end
       if rand < 0.3, v = upper(name); end
-      e = string_expect(cat, v, code);
+      e = string_expect(cat, v, 'geomex:crs');
     case 17  % a struct that is not from geomexcrs
-      if strcmp(purpose, 'transform')
-        forms = {struct('kind', 'projected', 'code', code), struct('kind', 'geographic', 'code', code), ...
-                 struct('kind', 7, 'code', 'x')};
-        v = forms{randi(numel(forms))};
-        e = expect(false, {'geomex:crs:', 'geomex:transform:'});
-      else
-        v = struct('code', code, 'name', 'x'); e = expect(false, crs_ids);
-      end
-    case 18  % a struct from geomexcrs with a field the transform needs removed, or two of them
+      forms = {struct('kind', 'projected', 'code', code), struct('kind', 'geographic', 'code', code), ...
+               struct('kind', 7, 'code', 'x'), struct('code', code, 'name', 'x')};
+      v = forms{randi(numel(forms))};
+      e = expect(false, {'geomex:crs:struct'});
+    case 18  % a struct from geomexcrs with a field removed or changed, or two of them
       try
         s = geomexcrs(code);
-        if rand < 0.5, v = rmfield(s, 'datum'); else, v = [s s]; end
+        switch randi(4)
+          case 1, v = rmfield(s, 'datum');
+          case 2, v = [s s];
+          case 3, v = s; v.datum = v.datum + 1;
+          otherwise, v = s; v.axes = fliplr(v.axes);
+        end
+        if isequal(v, s), v = rmfield(s, 'kind'); end
       catch
         v = struct('kind', 'projected', 'code', code);
       end
-      if strcmp(purpose, 'transform')
-        e = expect(false, {'geomex:crs:', 'geomex:transform:'});
-      else
-        e = expect(true, crs_ids); e.passthrough = true;
-      end
-    case 19  % a code as text with a sign or in a unit
-      v = sprintf('EPSG:%d', -code); e = string_expect(cat, v, code);
-    case 20  % an ellipsoid's or a datum's name
-      v = cat.ellipsoid.name{randi(numel(cat.ellipsoid.name))}; e = string_expect(cat, v, code);
+      e = expect(false, {'geomex:crs:struct'});
+    case 19  % a code as text with a sign
+      v = sprintf('EPSG:%d', -code); e = string_expect(cat, v, 'geomex:crs');
+    case 20  % an ellipsoid's name
+      v = cat.ellipsoid.name{randi(numel(cat.ellipsoid.name))}; e = string_expect(cat, v, 'geomex:crs');
     case 21  % a short part of a name in another case
       name = cat.names{crs_row(cat, code)};
       p = randi(numel(name)); q = min(numel(name), p + randi(3));
-      v = upper(name(p:q)); e = string_expect(cat, v, code);
-    otherwise  % huge and tiny text
+      v = upper(name(p:q)); e = string_expect(cat, v, 'geomex:crs');
+    otherwise  % many digits
       v = sprintf('%d', code); v = [repmat('9', 1, randi(30)), v];
-      e = string_expect(cat, v, code);
+      e = string_expect(cat, v, 'geomex:crs');
   end
   desc = describe_value(v);
 end
@@ -437,11 +432,36 @@ function v = name_part(name)
   if rand < 0.3, v = lower(v); elseif rand < 0.2, v = upper(v); end
 end
 
+function e = number_expect(cat, v, prefix)
+  % A number given for a code (PREFIX geomex:crs or geomex:ellipsoid): one EPSG code (a real
+  % scalar, a positive whole number, of any numeric class) is looked up; any other number is
+  % refused as PREFIX:code.
+  if ~isscalar(v) || ~isreal(v) || ~(isfinite(double(v)) && double(v) == fix(double(v)) && double(v) > 0)
+    e = expect(false, {[prefix ':code']});
+  elseif strcmp(prefix, 'geomex:crs')
+    e = code_expect(cat, double(full(v)));
+  else
+    e = ellipsoid_code_expect(cat, double(full(v)));
+  end
+end
+
+function e = other_expect(v, prefix)
+  % Neither a number nor text: a struct (geomexcrs only: PREFIX:struct) or PREFIX:class.
+  if isstruct(v) && strcmp(prefix, 'geomex:crs')
+    e = expect(false, {[prefix ':struct']});
+  elseif isnumeric(v)
+    e = expect(false, {[prefix ':code']});
+  else
+    e = expect(false, {[prefix ':class']});
+  end
+end
+
 function e = name_expect(cat, s)
   % What geomexcrs must make of the text S as a name: the exact name, else the only name that
-  % holds it (case ignored); several: ambiguous; none: unknown.
+  % holds it (case ignored); several: ambiguous; none: unknown. The names are printable ASCII,
+  % so no text beyond it is one.
   if ~all(s >= 32 & s <= 126)
-    e = expect(false, {'geomex:crs:unknown', 'geomex:crs:class'});
+    e = expect(false, {'geomex:crs:unknown'});
     return;
   end
   k = find(strcmp(cat.names, s));
@@ -457,41 +477,80 @@ function e = name_expect(cat, s)
   end
 end
 
-function e = string_expect(cat, s, code)
-  % Text that may be a code (documented forms: digits, 'EPSG:' in any case, spaces around) or a
-  % name; loose forms (other white space, leading zeros) may be taken either way.
-  if isempty(s)
-    e = expect(false, {'geomex:crs:unknown', 'geomex:crs:ambiguous', 'geomex:crs:class'});
+function e = string_expect(cat, s, prefix)
+  % Text given for a CRS or an ellipsoid (PREFIX geomex:crs or geomex:ellipsoid): not a row, or
+  % empty: PREFIX:class; more than 256 characters: PREFIX:length; not well-formed UTF-8:
+  % PREFIX:text; else a code (the documented forms: digits, 'EPSG:' in any case, spaces around)
+  % or a name. Loose forms (other white space, leading zeros) may be taken either way.
+  if ~isrow(s) || isempty(s)
+    e = expect(false, {[prefix ':class']});
+    if isrow(s), e.ids{end + 1} = [prefix ':unknown']; end   % the empty name, not in the catalogue
     return;
+  end
+  if numel(s) > 256
+    e = expect(false, {[prefix ':length']}); return;
+  end
+  if ~utf8_ok(s)
+    e = expect(false, {[prefix ':text']}); return;
+  end
+  if strcmp(prefix, 'geomex:crs')
+    lookup = @(c) code_expect(cat, c); by_name = @(t) name_expect(cat, t);
+  else
+    lookup = @(c) ellipsoid_code_expect(cat, c); by_name = @(t) ellipsoid_name_expect(cat, t);
   end
   t = regexp(s, '^ *(?:[Ee][Pp][Ss][Gg] *: *)?([1-9]\d*) *$', 'tokens', 'once');
   if ~isempty(t)
-    e = code_expect(cat, str2double(t{1}));
+    e = lookup(str2double(t{1}));
     return;
   end
-  e = name_expect(cat, s);
-  if any(s > 126 | s < 32 & ~ismember(s, [9 10 11 12 13]))
-    return;
-  end
+  e = by_name(s);
   t = regexp(s, '^\s*(?:[Ee][Pp][Ss][Gg]\s*:\s*)?(\d+)\s*$', 'tokens', 'once');
-  if ~isempty(t)
-    f = code_expect(cat, str2double(t{1}));
-    % Either reading.
+  if ~isempty(t) && all(s < 128)
+    % Either reading; a code 0 may be refused as not a code.
+    f = lookup(str2double(t{1}));
     if f.ok, e.ok = true; e.code = f.code; end
-    e.ids = [e.ids, f.ids, {'geomex:crs:class'}];
+    e.ids = [e.ids, f.ids, {[prefix ':code']}];
+  end
+end
+
+function ok = utf8_ok(s)
+  % Whether the bytes of S are well-formed UTF-8 (RFC 3629: no overlong forms, no surrogates,
+  % nothing beyond U+10FFFF).
+  b = double(s); n = numel(b); k = 1; ok = true;
+  while k <= n
+    c = b(k);
+    if c < 128, k = k + 1; continue; end
+    if c >= 194 && c <= 223, len = 2; lo = 128; hi = 191;
+    elseif c == 224, len = 3; lo = 160; hi = 191;
+    elseif (c >= 225 && c <= 236) || c == 238 || c == 239, len = 3; lo = 128; hi = 191;
+    elseif c == 237, len = 3; lo = 128; hi = 159;
+    elseif c == 240, len = 4; lo = 144; hi = 191;
+    elseif c >= 241 && c <= 243, len = 4; lo = 128; hi = 191;
+    elseif c == 244, len = 4; lo = 128; hi = 143;
+    else, ok = false; return; end
+    if k + len - 1 > n, ok = false; return; end
+    t = b(k + 1:k + len - 1);
+    if t(1) < lo || t(1) > hi || any(t(2:end) < 128 | t(2:end) > 191), ok = false; return; end
+    k = k + len;
   end
 end
 
 function e = code_expect(cat, code)
-  % A number that is a code: its CRS, or the method's refusal, or unknown.
-  if ~(isfinite(code) && code > 0 && code == fix(code))
-    e = expect(false, {'geomex:crs:unknown', 'geomex:crs:class'});
-  elseif any(cat.codes == code)
+  % A code (a positive whole number): its CRS, or the method's refusal, or unknown.
+  if any(cat.codes == code)
     e = expect(true, {}); e.code = code;
   elseif any(cat.other.code == code)
     e = expect(false, {'geomex:crs:method'});
   else
     e = expect(false, {'geomex:crs:unknown'});
+  end
+end
+
+function e = ellipsoid_code_expect(cat, code)
+  if any(cat.ellipsoid.code == code)
+    e = expect(true, {}); e.code = code;
+  else
+    e = expect(false, {'geomex:ellipsoid:unknown'});
   end
 end
 
@@ -504,10 +563,10 @@ function c = draw_crs_call(cat)
   if u < 0.05
     n = randi([0 3]);
     c.args = [c.args, repmat({1}, 1, n)](1:n); c.descs = [c.descs, repmat({'1'}, 1, n)](1:n);
-    if n ~= 1, e = expect(false, {'geomex:crs:'}); end
+    if n ~= 1, e = expect(false, {'geomex:crs:nargin'}); end
   elseif u < 0.08
     c.nout = randi([2 3]);
-    e = merge(e, expect(false, {'geomex:crs:'}));
+    e = merge(e, expect(false, {'geomex:crs:nargout'}));
   end
   c.e = e;
 end
@@ -517,52 +576,56 @@ function c = draw_ellipsoid_call(cat)
   E = cat.ellipsoid;
   k = randi(numel(E.code));
   code = E.code(k);
-  cls = {'geomex:ellipsoid:unknown', 'geomex:ellipsoid:class'};
+  pre = 'geomex:ellipsoid';
   e = expect(true, {}); e.code = code;
   w = randi(20);
   switch w
     case {1, 2, 3}
       v = code;
     case {4, 5}
-      v = code_string(code);
+      v = code_string(code); e = string_expect(cat, v, pre);
     case {6, 7}
       v = E.name{k};
       if rand < 0.5, v = random_case(v); end
+      e = string_expect(cat, v, pre);
     case {8, 9}
       a = E.aliases{k}; a = a(~cellfun('isempty', a));
       if isempty(a), v = E.name{k}; else, v = random_case(a{randi(numel(a))}); end
+      e = string_expect(cat, v, pre);
     case 10  % a part of a name: unknown unless it is another's name
       v = E.name{k}; v = v(1:randi(numel(v)));
-      e = ellipsoid_name_expect(cat, v);
+      e = string_expect(cat, v, pre);
     case 11  % a CRS's, a datum's or another number
-      pool = [27700 4326 6277 9999 1 0 -7030 7030.5 NaN Inf 1e300];
+      pool = [27700 4326 6277 9999 1 0 -7030 7030.5 NaN Inf 1e300 -0 5e-324];
       v = pool(randi(numel(pool)));
       if any(E.code == v), v = 9999; end
-      e = expect(false, cls);
-      if v > 0 && v == fix(v) && isfinite(v), e = expect(false, {'geomex:ellipsoid:unknown'}); end
+      e = number_expect(cat, v, pre);
     case 12
       classes = {'int32', 'single', 'uint16', 'sparse', 'complex0'};
       v = other_class(code, classes{randi(numel(classes))});
-      e = expect(true, cls); e.code = code;
+      e = number_expect(cat, v, pre);
     case 13
       kinds = {{code}, true, @sin, struct('code', code), [code code], [], complex(code, 1), ...
                [E.name{k}; E.name{k}], '', char(zeros(0, 1))};
-      v = kinds{randi(numel(kinds))}; e = expect(false, {'geomex:ellipsoid:'});
+      v = kinds{randi(numel(kinds))};
+      if ischar(v), e = string_expect(cat, v, pre);
+      elseif isnumeric(v), e = number_expect(cat, v, pre);
+      else, e = other_expect(v, pre); end
     case 14  % the empty name: no ellipsoid has it (nor an empty alias)
-      v = char(zeros(1, 0)); e = expect(false, cls);
+      v = char(zeros(1, 0)); e = string_expect(cat, v, pre);
     case 15  % control characters
       v = E.name{k}; p = randi(numel(v) + 1);
       v = [v(1:p - 1), char(randi([0 31])), v(p:end)];
-      e = expect(false, cls);
+      e = string_expect(cat, v, pre);
     case 16  % invalid UTF-8
       bad = {char([200 201]), char(255), char([192 128]), char(128)};
       v = [E.name{k}, bad{randi(numel(bad))}];
       if rand < 0.5, v = bad{randi(numel(bad))}; end
-      e = expect(false, cls);
+      e = string_expect(cat, v, pre);
     case 17  % long
-      v = char(96 + randi(26, 1, round(4000 * rand) + 100)); e = expect(false, {'geomex:ellipsoid:unknown'});
+      v = char(96 + randi(26, 1, round(400 * rand) + 100)); e = string_expect(cat, v, pre);
     case 18  % a CRS name
-      v = cat.names{randi(numel(cat.names))}; e = ellipsoid_name_expect(cat, v);
+      v = cat.names{randi(numel(cat.names))}; e = string_expect(cat, v, pre);
     otherwise
       v = code;
   end
@@ -572,10 +635,10 @@ function c = draw_ellipsoid_call(cat)
   if u < 0.05
     n = randi([0 3]);
     c.args = [c.args, repmat({1}, 1, n)](1:n); c.descs = [c.descs, repmat({'1'}, 1, n)](1:n);
-    if n ~= 1, e = expect(false, {'geomex:ellipsoid:'}); end
+    if n ~= 1, e = expect(false, {'geomex:ellipsoid:nargin'}); end
   elseif u < 0.08
     c.nout = randi([2 3]);
-    e = merge(e, expect(false, {'geomex:ellipsoid:'}));
+    e = merge(e, expect(false, {'geomex:ellipsoid:nargout'}));
   end
   c.e = e;
 end
@@ -680,7 +743,11 @@ function c = draw_transform(cat)
     which_one = rand(size(x)) < 0.5;
     if fr > cat.nprojected && rand < 0.5
       % Geographic: longitudes many turns round, within the area once reduced.
-      delta = 360 * round(10 .^ randi([0 300], size(x))) .* sign(rand(size(x)) - 0.5);
+      % Mostly within the 20 turns (7200 degrees) the layer takes, now and then far beyond.
+      turns_round = randi(20, size(x));
+      far = rand(size(x)) < 0.2;
+      turns_round(far) = round(10 .^ randi([2 300], nnz(far), 1));
+      delta = 360 * turns_round .* sign(rand(size(x)) - 0.5);
       if axy, x(m) = x(m) + delta(m); else, y(m) = y(m) + delta(m); end
       turns = m;
     else
@@ -753,10 +820,10 @@ function c = draw_transform(cat)
   if rand < 0.03
     n = randi([0 3]);
     c.args = c.args(1:n); c.descs = c.descs(1:n);
-    e = expect(false, [{'geomex:transform:nargin'}, e.ids]);
+    e = expect(false, {'geomex:transform:nargin'});
   elseif rand < 0.03
     c.nout = randi([4 5]);
-    e = merge(e, expect(false, {'geomex:transform:'}));
+    e = merge(e, expect(false, {'geomex:transform:nargout'}));
   end
   if isempty(c.args) || numel(c.args) < 4, e.ok = false; end
   c.e = e;
@@ -832,6 +899,7 @@ function [v, e] = perturb(v, name)
       v = x(:); e = expect(true, {});
   end
   if strcmp(name, 'z') && any(strcmp(k, {'logical', 'char', 'cell', 'struct', 'handle'}))
+    % Not a number: taken for an option's name, or refused as a height that is not numbers.
     e = expect(false, {'geomex:transform:option', 'geomex:transform:class'});
   end
 end
@@ -852,13 +920,14 @@ function [opts, descs, e, axy, codes] = draw_options(cat, fr, tr, axy)
       if w < 0.6
         goods = {true, false, 1, 0, logical(1)};
         val = goods{randi(numel(goods))}; axy = logical(val);
-      elseif w < 0.8
-        either = {2, -1, 0.5, int8(1), single(0), uint8(0), Inf};
-        val = either{randi(numel(either))}; axy = logical(val);
+      elseif w < 0.7
+        % 1 or 0 of another class: either reading.
+        either = {int8(1), single(0), uint8(0), single(1), sparse(1)};
+        val = either{randi(numel(either))}; axy = logical(full(val));
         e = merge(e, expect(true, optid));
       else
         bads = {NaN, 'yes', 'true', [], [true false], {true}, 1i, struct('v', 1), @sin, zeros(1, 0), ...
-                complex(1, 1), [1; 0]};
+                complex(1, 1), [1; 0], 2, -1, 0.5, Inf, -Inf, complex(1, 0)};
         val = bads{randi(numel(bads))};
         e = merge(e, expect(false, optid));
       end
@@ -908,19 +977,21 @@ function [val, codes, e] = draw_transformation_value(cat, fr, tr)
     val = [27700, 99999, 4326](randi(3));
   elseif w < 0.8 && ~isempty(a)
     val = [pick(a), pick(a)];
+    if val(1) == val(2), codes = val; e = expect(false, {'geomex:transform:option'}); return; end
   else
     bads = {'abc', '1314', {1314}, [], zeros(1, 0), [1 2 3], NaN, Inf, 1.5, -1314, 1314 + 1i, true, ...
             int32(1314), sparse(1314), single(1314), [NaN NaN]};
     val = bads{randi(numel(bads))};
     if isnumeric(val) && isreal(val) && ~isempty(val) && numel(val) <= 2
-      % Numbers: codes (which may join nothing: crs_rules), or not codes at all (NaN, 1.5, -1314)
-      % and so refused as an option, as may be a sparse value.
+      % Numbers: codes (which may join nothing: crs_rules), or not one code or two different
+      % ones (NaN, 1.5, -1314, [NaN NaN]) and so refused as an option; one code of another
+      % class, either.
       codes = full(double(val(:)'));
-      if issparse(val) || ~all(isfinite(codes) & codes > 0 & codes == fix(codes))
+      if ~all(isfinite(codes) & codes > 0 & codes == fix(codes))
+        e = expect(false, {'geomex:transform:option'});
+      elseif ~isa(val, 'double') || issparse(val)
         e = expect(true, {'geomex:transform:option'});
       end
-    elseif isnumeric(val) && ~isreal(val)
-      e = expect(false, {'geomex:transform:option', 'geomex:transform:transformation'});
     else
       e = expect(false, {'geomex:transform:option'});
     end
@@ -935,10 +1006,13 @@ function e = crs_rules(cat, fr, tr, x, y, axy, codes, oe)
   % and a datum with no transformation.
   e = expect(true, {});
   if fr > cat.nprojected && isnumeric(x) && isnumeric(y) && isreal(x) && isreal(y) && numel(x) == numel(y)
-    if axy, lat = y; else, lat = x; end
-    lat = double(full(lat));
+    if axy, lat = y; lon = x; else, lat = x; lon = y; end
+    lat = double(full(lat)); lon = double(full(lon));
     if any(abs(lat(:)) > 90)
       e = merge(e, expect(false, {'geomex:transform:latitude'}));
+    end
+    if any(abs(lon(:)) > 7200)
+      e = merge(e, expect(false, {'geomex:transform:longitude'}));
     end
   end
   if ~oe.ok && isempty(codes)
@@ -1087,6 +1161,9 @@ function v = judge_outcome(r, e)
       v = sprintf('refused as "%s" (%s), expected %s', id, first_line(r.err.message), wanted);
     elseif isempty(r.err.message)
       v = 'refused with an empty message';
+    elseif any(r.err.message < 32 | r.err.message == 127) || ~utf8_ok(r.err.message)
+      v = sprintf('refused with a message with control characters or not well-formed UTF-8: %s', ...
+                  mat2str(double(r.err.message(1:min(end, 80)))));
     end
   elseif ~e.ok
     v = sprintf('succeeded, expected a refusal among %s', strjoin(unique(e.ids), ' '));
@@ -1305,7 +1382,8 @@ function v = check_transform_result(ctx, c, r)
   % 'AlwaysXY' turned over: the same numbers, north-first CRSs' coordinates swapped.
   if rand < 0.4
     sf = north_first(cat, fr); st = north_first(cat, tr);
-    if sf, [Xm, Ym] = deal(Y, X); else, Xm = X; Ym = Y; end
+    % (y taken to x's shape, so that the results keep it)
+    if sf, Xm = reshape(Y, size(X)); Ym = X; else, Xm = X; Ym = Y; end
     m_args = plain_args(c, c.e.from, c.e.to, Xm, Ym, Z, ~c.axy);
     mir = run_layer('geomextransform', m_args, 3);
     v = judge_run(mir, 'geomextransform');
