@@ -7,10 +7,6 @@ function bench_growth(largest)
   sizes = 10 .^ (3:round(log10(largest)));
   % Every registered function: binding_cases (tests/octave/) over the build's registry, which
   % must be on the path (build/registry, as scripts/bench and the Octave tests put it).
-  if isempty(which('geomex_functions'))
-    error('bench_growth:registry', ...
-          'bench_growth: put the build''s registry of functions (build/registry) on the path');
-  end
   addpath(fullfile(fileparts(mfilename('fullpath')), '..', '..', 'tests', 'octave'));
   cases = binding_cases();
   printf('| call |%s\n', sprintf(' 10^%d |', log10(sizes)));

@@ -7,10 +7,6 @@ function bench_memory(n, check)
   if nargin < 2, check = false; end
   % Every registered function: binding_cases (tests/octave/) over the build's registry, which
   % must be on the path (build/registry, as scripts/bench and the Octave tests put it).
-  if isempty(which('geomex_functions'))
-    error('bench_memory:registry', ...
-          'bench_memory: put the build''s registry of functions (build/registry) on the path');
-  end
   addpath(fullfile(fileparts(mfilename('fullpath')), '..', '..', 'tests', 'octave'));
   cases = binding_cases();
   worst = 0;

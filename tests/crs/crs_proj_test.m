@@ -1,8 +1,13 @@
 function crs_proj_test()
   % The CRS layer against PROJ (the oracle program tests/crs/proj_oracle.cpp, one process per
   % batch): every projected CRS of the catalogue at five points inside its area of use, forward
-  % and back; every datum transformation with PROJ held to the same EPSG transformation; and
-  % Ordnance Survey's Caister point through EPSG:27700 and EPSG:1314.
+  % and back, with a point each side of the antimeridian where the area crosses it and, for the
+  % Lambert systems, a point each side of the meridian opposite the projection's centre (where
+  % the conic's two edges meet: the centre longitude the layer wraps about must be the
+  % projection's); every datum transformation of the catalogue forward and back, heights
+  % included, with PROJ held to the same EPSG transformation and direction in 3D; named
+  % transformations on both sides of a datum change; and Ordnance Survey's Caister point
+  % through EPSG:27700 and EPSG:1314 (or a named EPSG:1195), its WGS 84 height included.
   %
   % Tolerances: 1 mm on the grid and 1e-9 degrees back, except
   %   - Transverse Mercator (cylgridkruger, Krueger's series, against PROJ's default tmerc,
@@ -20,8 +25,13 @@ function crs_proj_test()
   %     published example;
   %   - Lambert Conic Conformal (West Orientated), which PROJ lacks, is checked against PROJ's
   %     lcc with the easting mirrored about the false easting (an affine step).
-  % Transformations are checked forward (as EPSG defines them); their inverses are exact round
-  % trips (crs_test), where PROJ negates the rotations instead.
+  % Transformations: PROJ's operation between the CRSs promoted to 3D ('op3d'), so that the
+  % height goes through it; 1 mm on the ground and in height, forward (as EPSG defines them) and
+  % back. Back, the layer solves the similarity exactly where PROJ applies the transposed
+  % rotation matrix (1 - |r|^2 of the inverse's), so against PROJ's inverse the tolerance is
+  % 1 mm + |r|^2 |X| (r the rotation in radians, |X| up to 6.4e6 m about the pivot; 0.75 m for
+  % EPSG:8842's 71", a micrometre for 1"), and the layer's inverse of PROJ's forward result
+  % returns the point to 1 mm.
   d = pi / 180;
   c = geomexcatalogue();
   P = c.projected; G = c.geographic; T = c.transformation;
@@ -34,11 +44,29 @@ function crs_proj_test()
   % Projected CRSs, forward: ours from the base geographic CRS (no datum step), PROJ's likewise.
   projected = find(P.code ~= 31300);
   jobs = struct('header', {}, 'direction', {}, 'points', {});
-  ours = cell(numel(projected), 1); start = ours; dlon = ours;
+  ours = cell(numel(projected), 1); start = ours; dlon = ours; near = ours;
+  lambert = [9801 9802 9803 9826];
   for j = 1:numel(projected)
     k = projected(j);
     [lat, lon] = inside(P.south(k), P.north(k), P.west(k), P.east(k), frac);
+    mid = (P.south(k) + P.north(k)) / 2;
+    if P.west(k) > P.east(k)  % the area crosses the antimeridian: a point each side of it
+      lat = [lat; mid; mid]; lon = [lon; 179.75; -179.75];
+    end
     lon = lon - G.pm(G.code == P.base(k)) / d;  % from the base's prime meridian
+    if any(P.method(k) == lambert)
+      % The projection's own centre, by the parameter's name (lon0 or lonf), not the method
+      % table's centre column that the layer wraps about.
+      m = c.methods(c.methodcodes == P.method(k));
+      centre = P.parameters(k, strcmp(m.parameternames, 'lon0') | strcmp(m.parameternames, 'lonf')) / d;
+      lat = [lat; mid; mid]; lon = [lon; centre + 180 + [-0.5; 0.5]];
+    end
+    % Back from the grid only where the cone's angle is within 90 degrees of the centre: beyond
+    % it, apexgrid's inverse, like EPSG's formula (an arctangent of a ratio), takes the other
+    % quadrant.
+    near{j} = true(rows(lat), 1);
+    if any(P.method(k) == lambert), near{j}(end - 1:end) = false; end
+    lon = mod(lon + 180, 360) - 180;
     start{j} = [lat lon];
     [x, y] = geomextransform(P.base(k), P.code(k), lat, lon);
     ours{j} = [x y];
@@ -46,35 +74,41 @@ function crs_proj_test()
       dlon{j} = abs(mod(lon - P.parameters(k, 7) / d + 180, 360) - 180);
     end
     s = 1; if grads(P.base(k)), s = 200 / 180; end
-    jobs(j) = struct('header', header(P, k), 'direction', 'fwd', 'points', [lat * s, lon * s, zeros(np, 1)]);
+    jobs(j) = struct('header', header(P, k), 'direction', 'fwd', 'points', [lat * s, lon * s, zeros(rows(lat), 1)]);
   end
 
-  % Transformations, forward, with PROJ held to the same one.
+  % Transformations, heights included: forward from points inside the area of use (and a point
+  % each side of the antimeridian where the area crosses it), PROJ's inverse from the same
+  % numbers taken as the target's coordinates.
   tjobs = jobs([]);
-  tours = cell(numel(T.code), 1);
+  tin = cell(numel(T.code), 1);
   for k = 1:numel(T.code)
     [lat, lon] = inside(T.south(k), T.north(k), T.west(k), T.east(k), frac(1:3, :));
-    lon = lon - G.pm(G.code == T.source(k)) / d;
-    [la, lo] = geomextransform(T.source(k), T.target(k), lat, lon, 'Transformation', T.code(k));
-    tours{k} = [la lo];
-    s = 1; if grads(T.source(k)), s = 200 / 180; end
-    tjobs(k) = struct('header', sprintf('op EPSG:%d', T.code(k)), 'direction', 'fwd', ...
-                      'points', [lat * s, lon * s, zeros(3, 1)]);
+    h = [0; 150; -40];
+    if T.west(k) > T.east(k)
+      lat = [lat; repmat((T.south(k) + T.north(k)) / 2, 2, 1)];
+      lon = [lon; 179.75; -179.75]; h = [h; 20; -20];
+    end
+    tin{k} = [lat, lon - G.pm(G.code == T.source(k)) / d, h];
+    tjobs(end + 1) = struct('header', sprintf('op3d EPSG:%d', T.code(k)), 'direction', 'fwd', ...
+                            'points', units(tin{k}, grads(T.source(k))));
+    tjobs(end + 1) = struct('header', '', 'direction', 'inv', ...
+                            'points', units([lat, lon - G.pm(G.code == T.target(k)) / d, h], grads(T.target(k))));
   end
 
-  % Caister: PROJ's exact inverse Transverse Mercator, then EPSG:1314.
-  caister = [651409.903 313177.270 0];
-  r = proj_oracle([jobs, tjobs, struct('header', 'crs EPSG:27700 EPSG:4277', 'direction', 'fwd', 'points', caister)]);
-  rproj = r(1:numel(jobs)); rtrans = r(numel(jobs) + (1:numel(tjobs))); osgb = r{end};
-
-  % Projected, back: ours and PROJ's inverse of PROJ's grid coordinates.
+  % Both runs of the oracle for the projected CRSs and transformations; PROJ's inverse of its
+  % own grid coordinates in the second.
+  r = proj_oracle([jobs, tjobs]);
+  rproj = r(1:numel(jobs)); rtrans = r(numel(jobs) + 1:end);
   back = jobs;
   for j = 1:numel(jobs)
     back(j).direction = 'inv'; back(j).points = rproj{j};
   end
-  r = proj_oracle([back, struct('header', 'op EPSG:1314', 'direction', 'fwd', 'points', osgb)]);
-  rback = r(1:numel(back)); wgs84 = r{end};
+  rback = proj_oracle(back);
 
+  % Projected: ours forward against PROJ's grid, and ours back from PROJ's grid against PROJ's
+  % inverse, its longitude within -180..180 (so on the same side of the antimeridian as PROJ's,
+  % whose differences are taken modulo 360 only for points on it).
   failures = {};
   for j = 1:numel(projected)
     k = projected(j);
@@ -83,7 +117,9 @@ function crs_proj_test()
     [la, lo] = geomextransform(P.code(k), P.base(k), grid(:, 1), grid(:, 2));
     s = 1; if grads(P.base(k)), s = 180 / 200; end
     geo = rback{j}(:, 1:2) * s;
-    ground = [abs(la - geo(:, 1)), abs(mod(lo - geo(:, 2) + 180, 360) - 180) .* cos(geo(:, 1) * d)] * 111320;
+    lo(abs(lo) > 180) = NaN;
+    dl = abs(mod(lo - geo(:, 2) + 180, 360) - 180);
+    ground = [abs(la - geo(:, 1)), dl .* cos(geo(:, 1) * d)] * 111320;
     off = abs(ours{j} - grid) * m;
     if P.method(k) == 9807
       tol = 1e-7; if P.code(k) == 29333, tol = 1e-3; end
@@ -92,30 +128,119 @@ function crs_proj_test()
       ok = all(off <= 0.05, 2) & all(ground <= 0.05, 2);
     else
       tol = 1e-9; if P.method(k) == 9809, tol = 4e-9; end
-      ok = all(off <= 1e-3, 2) & all(abs([la, mod(lo - geo(:, 2) + 180, 360) - 180 + geo(:, 2)] - geo) <= tol, 2);
+      ok = all(off <= 1e-3, 2) & (all([abs(la - geo(:, 1)), dl] <= tol, 2) | ~near{j});
     end
     if ~all(ok) || any(isnan(grid(:)))
-      failures{end + 1} = sprintf('EPSG:%d %s: grid %.3g m, back %.3g m (PROJ %s)', P.code(k), P.name{k}, ...
-                                  max(off(:)), max(ground(:)), mat2str(grid(1, :), 12));
+      bad = find(~ok | any(isnan(grid), 2), 1);
+      failures{end + 1} = sprintf('EPSG:%d %s at %s: grid %.3g m, back %.3g m (PROJ %s)', P.code(k), P.name{k}, ...
+                                  mat2str(start{j}(bad, :), 8), max(off(bad, :)), max(ground(bad, :)), mat2str(grid(bad, :), 12));
     end
   end
+
+  % Transformations forward and back against PROJ in 3D.
   for k = 1:numel(T.code)
-    geo = rtrans{k}(:, 1:2);
-    if grads(T.target(k)), geo = geo * 180 / 200; end
-    ground = [abs(tours{k}(:, 1) - geo(:, 1)), abs(mod(tours{k}(:, 2) - geo(:, 2) + 180, 360) - 180) .* cos(geo(:, 1) * d)] * 111320;
-    if ~(all(ground(:) <= 1e-3))
-      failures{end + 1} = sprintf('EPSG:%d %s: %.3g m', T.code(k), T.name{k}, max(ground(:)));
+    code = T.code(k);
+    p = tin{k};
+    fwd = units(rtrans{2 * k - 1}, grads(T.target(k)), -1);
+    inv = units(rtrans{2 * k}, grads(T.source(k)), -1);
+    q = [p(:, 1), p(:, 2) + (G.pm(G.code == T.source(k)) - G.pm(G.code == T.target(k))) / d, p(:, 3)];
+    [la, lo, z] = geomextransform(T.source(k), T.target(k), p(:, 1), p(:, 2), p(:, 3), 'Transformation', code);
+    e1 = apart([la lo z], fwd);
+    [la, lo, z] = geomextransform(T.target(k), T.source(k), fwd(:, 1), fwd(:, 2), fwd(:, 3), 'Transformation', code);
+    e2 = apart([la lo z], p);
+    [la, lo, z] = geomextransform(T.target(k), T.source(k), q(:, 1), q(:, 2), q(:, 3), 'Transformation', code);
+    e3 = apart([la lo z], inv);
+    m = c.methods(c.methodcodes == T.method(k));
+    r2 = sum(T.parameters(k, ismember(m.parameternames, {'rX', 'rY', 'rZ'})) .^ 2);
+    if ~(e1 <= 1e-3 && e2 <= 1e-3 && e3 <= 1e-3 + r2 * 6.4e6)
+      failures{end + 1} = sprintf('EPSG:%d %s: forward %.3g m, back of PROJ''s forward %.3g m, back %.3g m', ...
+                                  code, T.name{k}, e1, e2, e3);
     end
   end
   assert(isempty(failures), sprintf('%d disagree with PROJ:\n%s', numel(failures), strjoin(failures(1:min(end, 20)), "\n")));
 
-  % Caister: our grid-to-WGS 84 path equals PROJ's with EPSG:1314 (the inverse projection agrees
-  % to nanometres, 3.7 degrees from the central meridian); from the same OSGB36 point the
-  % transformation agrees to 1e-9 degrees.
-  [lat, lon] = geomextransform(27700, 4326, caister(1), caister(2));
+  % Named transformations on both sides of a datum change, against the PROJ operations chained
+  % in the layer's order: FROM's to WGS 84, then TO's from WGS 84, each forward or inverse as
+  % EPSG defines it. The codes come in either order; EPSG:9690 is given from WGS 84.
+  % From, to, the codes, the starting points (a grid's or latitude, longitude, height).
+  geographic = [52.5 1.5 30; 56 3 -20];
+  named = {27700, 23031, [1311 1314], [651409.903 313177.270 0; 500000 200000 50]
+           4277,  4230,  [1311 1314], geographic
+           4230,  4277,  [1311 1314], geographic
+           4277,  7844,  [9690 1314], geographic
+           7844,  4230,  [1311 9690], geographic
+           27700, 4326,  1195,        [651409.903 313177.270 0; 500000 200000 50]
+           4326,  4277,  1314,        geographic};
+  chains = struct('points', named(:, 4), 'steps', []);
+  for i = 1:rows(named)
+    [from, to, codes] = named{i, 1:3};
+    chains(i).steps = datum_chain(c, from, to, codes);
+  end
+  r = proj_chains(chains);
+  for i = 1:rows(named)
+    [from, to, codes, p] = named{i, :};
+    [x, y, z] = geomextransform(from, to, p(:, 1), p(:, 2), p(:, 3), 'Transformation', codes);
+    if strcmp(geomexcrs(to).kind, 'projected')
+      e = max(max(abs([x y z] - r{i})));
+    else
+      e = apart([x y z], r{i});
+    end
+    assert(e <= 1e-3, 'EPSG:%d to EPSG:%d by %s: %.3g m from PROJ', from, to, mat2str(codes), e);
+  end
+
+  % Caister: our grid-to-WGS 84 path equals PROJ's exact inverse Transverse Mercator and EPSG:1314
+  % in 3D (the inverse projection agrees to nanometres, 3.7 degrees from the central meridian;
+  % the height on WGS 84 to a micrometre); from the same OSGB36 point the transformation agrees
+  % to 1e-9 degrees.
+  caister = [651409.903 313177.270 0];
+  r = proj_chains(struct('points', {caister, caister}, ...
+                         'steps', {{'crs EPSG:27700 EPSG:4277', 'fwd'}, ...
+                                   {'crs EPSG:27700 EPSG:4277', 'fwd'; 'op3d EPSG:1314', 'fwd'}}));
+  [osgb, wgs84] = r{:};
+  [lat, lon, z] = geomextransform(27700, 4326, caister(1), caister(2), caister(3));
   assert(abs([lat - wgs84(1), (lon - wgs84(2)) * cos(lat * d)]) * 111320 < 1e-6);  % 0.8 nm measured
+  assert(abs(z - wgs84(3)) < 1e-6);
   [lat, lon] = geomextransform(4277, 4326, osgb(1), osgb(2));
   assert(abs([lat lon] - wgs84(1:2)) < 1e-9);
+end
+
+function steps = datum_chain(c, from, to, codes)
+  % The oracle's steps from CRS FROM to CRS TO by the transformations CODES, one per side that is
+  % not on WGS 84, matched to its side by the transformation's CRSs: FROM's inverse projection,
+  % FROM's transformation towards WGS 84, TO's away from it, TO's projection.
+  G = c.geographic; T = c.transformation; P = c.projected;
+  base = @(code) [code(ismember(code, G.code)), P.base(P.code == code)];
+  f = base(from); t = base(to);
+  wgs84 = G.datum(G.code == 4326);
+  steps = cell(0, 2);
+  if f ~= from, steps(end + 1, :) = {sprintf('crs EPSG:%d EPSG:%d', from, f), 'fwd'}; end
+  for side = 1:2
+    g = ifelse(side == 1, f, t);
+    if G.datum(G.code == g) == wgs84, continue; end
+    k = find(ismember(T.code, codes) & (T.source == g | T.target == g), 1);
+    % Forward where the transformation runs the way the side goes: to WGS 84 for FROM.
+    forward = (T.source(k) == g) == (side == 1);
+    steps(end + 1, :) = {sprintf('op3d EPSG:%d', T.code(k)), ifelse(forward, 'fwd', 'inv')};
+  end
+  if t ~= to, steps(end + 1, :) = {sprintf('crs EPSG:%d EPSG:%d', t, to), 'fwd'}; end
+end
+
+function v = ifelse(test, yes, no)
+  if test, v = yes; else v = no; end
+end
+
+function e = apart(a, b)
+  % The largest distance in metres between rows of latitude, longitude (degrees) and height:
+  % on the ground (the longitude's difference as it is, not wrapped) and in height.
+  e = max([abs(a(:, 1) - b(:, 1)), abs(a(:, 2) - b(:, 2)) .* cos(b(:, 1) * pi / 180)] * 111320, [], 2);
+  e = max(max(e, abs(a(:, 3) - b(:, 3))));
+  if any(isnan([a(:); b(:)])), e = NaN; end
+end
+
+function p = units(p, grads, way)
+  % Latitude and longitude in degrees to the CRS's unit (grads where GRADS), or back for way -1.
+  if nargin < 3, way = 1; end
+  if grads, p(:, 1:2) = p(:, 1:2) * (200 / 180) ^ way; end
 end
 
 function h = header(P, k)

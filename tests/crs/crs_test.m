@@ -105,20 +105,14 @@ function crs_test()
   [a, b, z] = geomextransform(4326, 27700, zeros(0, 3), zeros(0, 3));
   assert({size(a), size(b), size(z)}, {[0 3], [0 3], [0 3]});
 
-  % Heights through a datum change: the WGS 84 ellipsoidal height of a point on OSGB36.
-  [~, ~, z] = geomextransform(27700, 4326, 651409.903, 313177.270, 0);
-  assert(abs(z - 45) < 10);
-
   % NaN passes through without an error or a warning.
   lastwarn('');
   [E, N] = geomextransform(4326, 27700, [52 NaN], [-1 NaN]);
   assert(isnan(E(2)) && isnan(N(2)) && ~isnan(E(1)));
   assert(isempty(lastwarn()));
 
-  % A named transformation replaces the default; one that joins neither datum is refused.
-  [la1, lo1] = geomextransform(27700, 4326, 500000, 200000);
-  [la2, lo2] = geomextransform(27700, 4326, 500000, 200000, 'Transformation', 1195);
-  assert(abs(la1 - la2) + abs(lo1 - lo2) > 1e-6);
+  % A named transformation that joins neither datum is refused (what a named one gives is
+  % checked against PROJ in crs_proj_test, with heights through a datum change).
   expect_error_like(@() geomextransform(27700, 4326, 5e5, 2e5, 'Transformation', 1133), ...
                     'geomex:transform:transformation', 'EPSG:1133 does not join');
   expect_error_like(@() geomextransform(4277, 27700, 52, -1, 'Transformation', 1314), ...
@@ -129,8 +123,6 @@ function crs_test()
   [lat, lon, h] = geomextransform(27700, 4326, 651409.903, 313177.270);
   [E2, N2] = geomextransform(4326, 23031, lat, lon, h);
   assert(abs([E N] - [E2 N2]) < 1e-6);
-  [E3, N3] = geomextransform(27700, 23031, 651409.903, 313177.270, 'Transformation', [1311 1314]);
-  assert(abs([E3 N3] - [E N]) > 1e-3);  % ED50's 1311 for the North Sea, not the default 1133
 
   % Across the antimeridian: Fiji's grid takes 179.5 W as 180.5 E, inside its area of use.
   lastwarn('');

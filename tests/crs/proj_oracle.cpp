@@ -5,14 +5,79 @@
 //                          coordinates in their EPSG axis order and units
 //   op DEFINITION          an operation by itself (EPSG:1314, or a PROJ string without spaces,
 //                          pipeline steps joined by '|')
+//   op3d EPSG:CODE         that EPSG operation between its CRSs promoted to 3D, so that heights
+//                          go through it (the 2D operation keeps the input height); inv is the
+//                          operation's own inverse
 //   fwd N | inv N          then N lines "x y z": each is answered "x y z" (nan where PROJ fails)
 #include <proj.h>
+#include <proj_experimental.h>
 
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
+
+namespace {
+
+// The candidate of PROJ's operations between the operation's source and target CRSs, each
+// promoted to 3D, that PROJ derives from EPSG:CODE itself (its identifier is
+// DERIVED_FROM(EPSG):CODE), or, for the few operations for which PROJ lists none (EPSG:1101,
+// 1189, ..., whose parameters repeat another's; EPSG:7443, whose CRSs it takes as geocentric),
+// the 2D operation; in either, the pipeline without the steps that save the input height and
+// put it back after the geocentric ones (push and pop of v_3), which PROJ keeps for 2D
+// operations and, even in 3D, for Molodensky-Badekas. What remains is PROJ's own geocentric
+// path, heights included.
+PJ* operation_3d(PJ_CONTEXT* ctx, const std::string& code) {
+  // PROJ's 3D candidates between a pair of CRSs, by the EPSG code each derives from: listed once
+  // per pair (many transformations share their CRSs), and again with superseded operations,
+  // which are listed only when asked for (and asking for them empties some lists: ED50's).
+  static std::map<std::string, std::map<std::string, std::string>> listed;
+  PJ* op2 = proj_create_from_database(ctx, "EPSG", code.c_str(), PJ_CATEGORY_COORDINATE_OPERATION, 0, nullptr);
+  if (!op2) return nullptr;
+  PJ* source = proj_get_source_crs(ctx, op2);
+  PJ* target = proj_get_target_crs(ctx, op2);
+  PJ* source3 = source ? proj_crs_promote_to_3D(ctx, nullptr, source) : nullptr;
+  PJ* target3 = target ? proj_crs_promote_to_3D(ctx, nullptr, target) : nullptr;
+  std::string pipeline;
+  for (int superseded = 0; source3 && target3 && pipeline.empty() && superseded < 2; ++superseded) {
+    const std::string pair = std::string(proj_get_name(source)) + "|" + proj_get_name(target) + "|" +
+                             std::to_string(superseded);
+    if (!listed.count(pair)) {
+      std::map<std::string, std::string>& found = listed[pair];
+      PJ_OPERATION_FACTORY_CONTEXT* factory = proj_create_operation_factory_context(ctx, nullptr);
+      proj_operation_factory_context_set_grid_availability_use(ctx, factory, PROJ_GRID_AVAILABILITY_IGNORED);
+      proj_operation_factory_context_set_spatial_criterion(ctx, factory, PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
+      proj_operation_factory_context_set_discard_superseded(ctx, factory, !superseded);
+      PJ_OBJ_LIST* list = proj_create_operations(ctx, source3, target3, factory);
+      for (int i = 0; list && i < proj_list_get_count(list); ++i) {
+        PJ* candidate = proj_list_get(ctx, list, i);
+        const char* auth = proj_get_id_auth_name(candidate, 0);
+        const char* id = proj_get_id_code(candidate, 0);
+        const char* definition = proj_as_proj_string(ctx, candidate, PJ_PROJ_5, nullptr);
+        if (auth && id && definition && std::string(auth) == "DERIVED_FROM(EPSG)") found[id] = definition;
+        proj_destroy(candidate);
+      }
+      if (list) proj_list_destroy(list);
+      proj_operation_factory_context_destroy(factory);
+    }
+    const auto& found = listed[pair];
+    if (found.count(code)) pipeline = found.at(code);
+  }
+  if (pipeline.empty()) {
+    const char* definition = proj_as_proj_string(ctx, op2, PJ_PROJ_5, nullptr);
+    if (definition) pipeline = definition;
+  }
+  for (const std::string step : {" +step +proj=push +v_3", " +step +proj=pop +v_3"}) {
+    const std::size_t at = pipeline.find(step);
+    if (at != std::string::npos) pipeline.erase(at, step.size());
+  }
+  for (PJ* p : {op2, source, target, source3, target3}) if (p) proj_destroy(p);
+  return pipeline.empty() ? nullptr : proj_create(ctx, pipeline.c_str());
+}
+
+}  // namespace
 
 int main() {
   PJ_CONTEXT* ctx = proj_context_create();
@@ -23,13 +88,17 @@ int main() {
     std::istringstream in(line);
     std::string word;
     in >> word;
-    if (word == "crs" || word == "op") {
+    if (word == "crs" || word == "op" || word == "op3d") {
       if (op) proj_destroy(op);
       op = nullptr;
       if (word == "crs") {
         std::string source, target;
         in >> source >> target;
         op = proj_create_crs_to_crs(ctx, source.c_str(), target.c_str(), nullptr);
+      } else if (word == "op3d") {
+        std::string definition;
+        in >> definition;
+        if (definition.rfind("EPSG:", 0) == 0) op = operation_3d(ctx, definition.substr(5));
       } else {
         std::string definition;
         in >> definition;

@@ -58,9 +58,13 @@ TEST(Ellipsoid, ConstantsWithinTheirRoundings) {
         for (const double phi : {-M_PI / 2, -1.2, -0.3, 0.0, 1e-8, 0.7, 1.5, M_PI / 2}) {
             const real s = std::sin(static_cast<real>(phi)), c = std::cos(static_cast<real>(phi));
             const real ee = static_cast<real>(e) * e;
-            EXPECT_LE(rel_error(geomex::parallel_radius_m(phi, e), c / std::sqrt(1 - ee * s * s)),
-                      4 * u)
-                << phi;
+            // At the poles m is cos phi, about 6e-17, where a C library's cosine need not be
+            // correct to the last bits (MinGW's is 3e-5 off relative): there, its size (1.2e-16 at f = 1/2).
+            const real m = c / std::sqrt(1 - ee * s * s);
+            if (std::fabs(phi) == M_PI / 2)
+                EXPECT_LE(std::fabs(geomex::parallel_radius_m(phi, e)), 1e-15) << phi;
+            else
+                EXPECT_LE(rel_error(geomex::parallel_radius_m(phi, e), m), 4 * u) << phi;
             const real e2l = e2d, c4 = c * c * c * c;
             EXPECT_LE(rel_error(geomex::conformal_sphere_exponent(e2d, static_cast<double>(c)),
                                 std::sqrt(1 + e2l * c4 / (1 - e2l))),
@@ -114,6 +118,16 @@ std::vector<double> latitudes() {
     return phi;
 }
 
+#if defined(_WIN32)
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
+// pi/2 in two parts: the long double nearest it, and the rest (from 300-bit arithmetic).
+constexpr real kHalfPiHi = 14488038916154245685.0L / 9223372036854775808.0L;
+constexpr real kHalfPiLo = -2.508278806334166011778664e-20L;
+
 // The reference latitudes of one phi in long double: t by its closed form, written as
 // cos phi / (1 + sin phi) or (1 - sin phi) / cos phi for tan(pi/4 - phi/2) (no cancellation at
 // either pole); chi by Karney's tan chi = tau sqrt(1 + sigma^2) - sigma sqrt(1 + tau^2),
@@ -122,10 +136,14 @@ struct Reference {
     real t, chi, psi;
 
     Reference(double phi_d, real e) {
-        const real phi = phi_d, s = std::sin(phi), c = std::cos(phi);
+        // cos phi as the sine of the colatitude pi/2 - |phi|, taken in two parts (the first
+        // difference is exact): near the poles a C library's cosine and tangent need not be
+        // correct to the last bits (MinGW's long double ones are 3e-5 off at phi = pi/2).
+        const real phi = phi_d, s = std::sin(phi);
+        const real c = std::sin((kHalfPiHi - std::fabs(phi)) + kHalfPiLo);
         const real half_colatitude = phi >= 0 ? c / (1 + s) : (1 - s) / c;
         t = half_colatitude * std::pow((1 + e * s) / (1 - e * s), e / 2);
-        const real tau = std::tan(phi), sigma = std::sinh(e * std::atanh(e * s));
+        const real tau = s / c, sigma = std::sinh(e * std::atanh(e * s));
         const real tau_chi = tau * std::sqrt(1 + sigma * sigma) - sigma * std::sqrt(1 + tau * tau);
         chi = std::atan(tau_chi);
         psi = std::asinh(tau_chi);
@@ -200,7 +218,14 @@ TEST_P(Shared, LatitudesAgreeWithClosedForms) {
             t.add((y[0][i] - r.t) / r.t, 8 * u + shift, phi[i]);
             log_t.add((std::exp(static_cast<real>(y[1][i])) - r.t) / r.t,
                       8 * u * (1 + size) + shift, phi[i]);
-            psi.add(y[2][i] - r.psi, 8 * u * size + 2 * u, phi[i]);
+            // psi divides by cos phi, which on the scalar path is the C library's cosine: near
+            // the poles MinGW's (the x87 one) is off by up to about 2e-21 absolute (3e-5 of
+            // cos phi at the double nearest pi/2), so there psi holds to that over cos phi. The
+            // SIMD paths reduce such arguments exactly everywhere.
+            const double library = kWindows && isa == geomex::Isa::scalar
+                                       ? 1e-20 / std::cos(phi[i])
+                                       : 0.0;
+            psi.add(y[2][i] - r.psi, 8 * u * size + 2 * u + library, phi[i]);
             from_t.add(y[3][i] - phi[i], el.from_t, phi[i]);
             chi.add(y[4][i] - r.chi, 8 * u, phi[i]);
             sin_chi.add(y[5][i] - std::sin(r.chi), 8 * u, phi[i]);

@@ -9,6 +9,10 @@ function c = binding_cases()
   % registered function without a forward example or without a refused call Octave can make
   % (tests/data/refused.txt), or a row of either table for a function that is not registered.
   d = pi / 180;
+  if isempty(which('geomex_functions'))
+    error('binding_cases:registry', ...
+          'binding_cases: put the build''s registry of functions (build/registry) on the path');
+  end
   f = geomex_functions();
   names = {f.name};
   unregistered = setdiff(unique([{test_table('examples').function}, {test_table('refused').function}]), names);
