@@ -770,10 +770,6 @@ function c = draw_transform(cat)
   c.axy = axy; c.codes = codes; c.plain = plain; c.turns = turns; c.special = special;
   c.lat = lat; c.lon = lon; c.inside = inside;
   e = merge(fe, te); e = merge(e, oe); e.from = from; e.to = to;
-  if ndims(x) > 2
-    % N-D coordinates: results of their shape, or a refusal of the layer's own.
-    e = merge(e, expect(true, {'geomex:transform:'}));
-  end
   % Classes, shapes and sizes now and then.
   xa = x; ya = y; xd = describe_value(x); yd = describe_value(y);
   if rand < 0.15
@@ -889,9 +885,9 @@ function [v, e] = perturb(v, name)
       v = complex(x, zeros(size(x))); e = expect(false, cls);
     case 'sparse'
       if ndims(x) > 2, x = reshape(x, size(x, 1), []); end
-      v = sparse(x); e = expect(true, cls);
+      v = sparse(x); e = expect(true, {});   % taken as its full array (docs/crs.md)
     case 'nd'
-      v = reshape(x, [1 1 size(x)]); e = expect(true, {'geomex:transform:'});
+      v = reshape(x, [1 1 size(x)]); e = expect(true, {});   % N-D: results of x's shape
     case 'empty'
       shapes = {[0 0], [0 1], [1 0], [0 5], [0 2 3]};
       v = zeros(shapes{randi(numel(shapes))}); e = expect(true, {});
@@ -921,10 +917,9 @@ function [opts, descs, e, axy, codes] = draw_options(cat, fr, tr, axy)
         goods = {true, false, 1, 0, logical(1)};
         val = goods{randi(numel(goods))}; axy = logical(val);
       elseif w < 0.7
-        % 1 or 0 of another class: either reading.
-        either = {int8(1), single(0), uint8(0), single(1), sparse(1)};
-        val = either{randi(numel(either))}; axy = logical(full(val));
-        e = merge(e, expect(true, optid));
+        % 1 or 0 of another numeric class.
+        others = {int8(1), single(0), uint8(0), single(1), sparse(1), int64(0)};
+        val = others{randi(numel(others))}; axy = logical(full(val));
       else
         bads = {NaN, 'yes', 'true', [], [true false], {true}, 1i, struct('v', 1), @sin, zeros(1, 0), ...
                 complex(1, 1), [1; 0], 2, -1, 0.5, Inf, -Inf, complex(1, 0)};
@@ -989,8 +984,6 @@ function [val, codes, e] = draw_transformation_value(cat, fr, tr)
       codes = full(double(val(:)'));
       if ~all(isfinite(codes) & codes > 0 & codes == fix(codes))
         e = expect(false, {'geomex:transform:option'});
-      elseif ~isa(val, 'double') || issparse(val)
-        e = expect(true, {'geomex:transform:option'});
       end
     else
       e = expect(false, {'geomex:transform:option'});
@@ -1151,7 +1144,7 @@ function lines = printed_lines(text)
   lines = lines(~trace);
 end
 
-function v = judge_outcome(r, e)
+function v = judge_outcome(r, e, fn)
   % Refused as allowed, or succeeded where allowed.
   v = '';
   if ~isempty(r.err)
@@ -1159,8 +1152,8 @@ function v = judge_outcome(r, e)
     if isempty(e.ids) || ~any(cellfun(@(p) strcmp(id, p) || (p(end) == ':' && strncmp(id, p, numel(p))), e.ids))
       if isempty(e.ids), wanted = 'to succeed'; else, wanted = ['one of ', strjoin(unique(e.ids), ' ')]; end
       v = sprintf('refused as "%s" (%s), expected %s', id, first_line(r.err.message), wanted);
-    elseif isempty(r.err.message)
-      v = 'refused with an empty message';
+    elseif ~strncmp(r.err.message, [fn ': '], numel(fn) + 2)
+      v = sprintf('refused with a message that does not start with "%s: ": %s', fn, first_line(r.err.message));
     elseif any(r.err.message < 32 | r.err.message == 127) || ~utf8_ok(r.err.message)
       v = sprintf('refused with a message with control characters or not well-formed UTF-8: %s', ...
                   mat2str(double(r.err.message(1:min(end, 80)))));
@@ -1179,7 +1172,7 @@ end
 function [verdict, how] = check_call(c, ctx)
   r = run_layer(c.fn, c.args, c.nout);
   verdict = judge_run(r, c.fn);
-  if isempty(verdict), verdict = judge_outcome(r, c.e); end
+  if isempty(verdict), verdict = judge_outcome(r, c.e, c.fn); end
   if ~isempty(r.err), how = ['refused as ', r.err.identifier]; else, how = 'accepted'; end
   if isempty(verdict) && isempty(r.err)
     switch c.fn
