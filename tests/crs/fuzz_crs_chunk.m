@@ -132,14 +132,18 @@ end
 % The tolerances.
 
 function tol = round_trip_tolerance(methods)
-  % How far (metres on the ground, and metres of height) a round trip may move a point: the
-  % 10 um of the datum transformations (docs/crs.md: the round trip of geodtocart and carttogeod),
-  % and the accuracy docs/crs.md gives of a projection's inverse where that is coarser: 1e-9
-  % degrees (0.1 mm), 4e-9 degrees (0.45 mm) for the Oblique Stereographic (azimgrid's two
-  % fixed-point latitude corrections).
-  tol = 1e-5;
-  if any(methods ~= 9807 & methods ~= 0), tol = 1.2e-4; end
-  if any(methods == 9809), tol = 4.5e-4; end
+  % How far (metres on the ground, and metres of height) a round trip FROM -> TO -> FROM may move
+  % a point: the 10 um of the datum transformations (docs/crs.md: the round trip of geodtocart
+  % and carttogeod), and for each of FROM and TO (METHODS: their methods, 0 for a geographic
+  % CRS) the accuracy docs/crs.md gives of its projection's inverse, which the round trip runs
+  % once for each: 0.1 um for Transverse Mercator, 1e-9 degrees (0.11 mm) for the others, 4e-9
+  % degrees (0.45 mm) for the Oblique Stereographic (azimgrid's two fixed-point latitude
+  % corrections). A CRS to itself runs its inverse twice.
+  inverse = zeros(size(methods));
+  inverse(methods == 9807) = 1e-7;
+  inverse(methods ~= 9807 & methods ~= 0) = 1e-9 * 6378137 * pi / 180;
+  inverse(methods == 9809) = 4e-9 * 6378137 * pi / 180;
+  tol = 1e-5 + sum(inverse);
 end
 
 function t = cpu_limit()
@@ -790,7 +794,9 @@ function c = draw_transform(cat)
   if rand < 0.06 && isnumeric(ya)
     % Sizes that do not match.
     n = numel(ya);
-    if rand < 0.5 && n > 0, ya = ya(1:end - 1); else, ya = [ya(:); 1]; end
+    % (an element dropped only where that keeps a complex y complex: Octave makes an empty
+    % complex array real)
+    if rand < 0.5 && (n > 1 || (n == 1 && isreal(ya))), ya = ya(1:end - 1); else, ya = [ya(:); 1]; end
     yd = describe_value(ya);
   end
   if numel(ya) ~= numel(xa) && isnumeric(ya) && isnumeric(xa)
@@ -799,7 +805,7 @@ function c = draw_transform(cat)
   if ~isempty(zargs) && isnumeric(zargs{1}) && ~isscalar(zargs{1}) && numel(zargs{1}) ~= numel(xa)
     e = merge(e, expect(false, {'geomex:transform:size'}));
   end
-  if rand < 0.05 && ~isempty(zargs) && isnumeric(zargs{1})
+  if rand < 0.05 && ~isempty(zargs) && isnumeric(zargs{1}) && (numel(zargs{1}) > 1 || isreal(zargs{1}))
     zargs{1} = zargs{1}(1:end - 1);
     if numel(zargs{1}) ~= 1 && numel(zargs{1}) ~= numel(xa)
       e = merge(e, expect(false, {'geomex:transform:size'}));
@@ -810,6 +816,10 @@ function c = draw_transform(cat)
     e = merge(e, crs_rules(cat, fr, tr, xa, ya, axy, codes, oe));
   end
   c.args = [{fv, tv, xa, ya}, zargs, opts];
+  if numel(c.args) >= 5 && ~isnumeric(c.args{5}) && ~ischar(c.args{5})
+    % Neither numbers nor text after y: a height that is not numbers, or an option's name.
+    e = merge(e, expect(false, {'geomex:transform:option', 'geomex:transform:class'}));
+  end
   c.descs = [{fdesc, tdesc, xd, yd}, cellfun(@describe_value, zargs, 'UniformOutput', false), odescs];
   % Too few inputs, too many outputs.
   c.nout = randi([0 3]);
@@ -893,6 +903,9 @@ function [v, e] = perturb(v, name)
       v = zeros(shapes{randi(numel(shapes))}); e = expect(true, {});
     case 'column'
       v = x(:); e = expect(true, {});
+  end
+  if any(strcmp(k, {'complex', 'complex0'})) && isreal(v)
+    e = expect(true, {});   % an empty array: Octave keeps no imaginary part
   end
   if strcmp(name, 'z') && any(strcmp(k, {'logical', 'char', 'cell', 'struct', 'handle'}))
     % Not a number: taken for an option's name, or refused as a height that is not numbers.
@@ -991,6 +1004,9 @@ function [val, codes, e] = draw_transformation_value(cat, fr, tr)
     return;
   end
   codes = double(val(:)');
+  if numel(codes) == 2 && codes(1) == codes(2)
+    e = expect(false, {'geomex:transform:option'});   % the same code twice
+  end
 end
 
 function e = crs_rules(cat, fr, tr, x, y, axy, codes, oe)
@@ -1340,7 +1356,8 @@ function v = check_transform_result(ctx, c, r)
   end
   [x2, y2, z2] = deal(ref.out{:});
   n = numel(x2);
-  X = double_of(c.args{3}); Y = double_of(c.args{4}); Z = args_z(args);
+  X = double_of(c.args{3}); Y = reshape(double_of(c.args{4}), shape); Z = args_z(args);
+  if ~isscalar(Z) && ~isempty(Z), Z = reshape(Z, shape); end
   if n == 0, return; end
   % Heights pass unchanged where the datums are the same.
   if cat.datum(fr) == cat.datum(tr)
