@@ -250,9 +250,8 @@ function folder = copy_layer(crs, crlf)
   for f = dir(crs)'
     if f.isdir, continue; end
     text = fileread(fullfile(crs, f.name));
-    if crlf
-      assert(isempty(strfind(text, char(13))), '%s has CR already', f.name);
-      text = strrep(text, char(10), [char(13) char(10)]);
+    if crlf  % every line end CR LF, whichever the checkout has
+      text = strrep(strrep(text, [char(13) char(10)], char(10)), char(10), [char(13) char(10)]);
     end
     write_file(fullfile(folder, f.name), text);
   end
