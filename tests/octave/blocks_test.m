@@ -94,9 +94,3 @@ function same(a, b, what)
     error('blocks_test:bits', '%s: the bits differ', what);
   end
 end
-
-function args = with_flag(args, hasdir, dir)
-  if hasdir
-    args{end + 1} = dir;
-  end
-end

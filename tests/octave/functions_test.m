@@ -87,12 +87,6 @@ function missing_values(name, A, K, params, hasdir, around)
   end
 end
 
-function args = with_flag(args, hasdir, dir)
-  if hasdir
-    args{end + 1} = dir;
-  end
-end
-
 % The results take the first argument's shape; element k of each is what the call of the k-th
 % points alone gives (the other arguments pair in column order); an empty first argument gives
 % empty results of its shape. Projections both ways: the inverse of the forward results.
