@@ -120,7 +120,7 @@ function fuzz_crs_chunk(seed, chunk, calls, index)
   end
   printf('; checked:');
   for f = keys(ctx.counts)
-    printf(' %s %g', f{1}, ctx.counts(f{1}));
+    printf(' %s %.6g', f{1}, ctx.counts(f{1}));
   end
   printf('; %d failures\n', failures);
   if failures
@@ -769,6 +769,10 @@ function c = draw_transform(cat)
     z = 4000 * rand(size(x)) - 200;
     if rand < 0.1 && ~isempty(z), z(randi(numel(z))) = NaN; end
     zargs = {z};
+  end
+  if isempty(zargs) && ~isempty(opts) && isnumeric(opts{1})
+    % A number where an option's name is drawn would be a height: a height goes before it.
+    z = 0; zargs = {0};
   end
   c.from = from; c.to = to; c.x = x; c.y = y; c.z = z; c.have_z = ~isempty(zargs);
   c.axy = axy; c.codes = codes; c.plain = plain; c.turns = turns; c.special = special;
