@@ -1,8 +1,27 @@
 # What every module's binary must show a host, whatever its platform: the six host operations
 # taken from the host's matrix library and nothing else, MEXFUNCTION its one export. Included by
-# CheckLinuxModule.cmake and CheckWindowsModule.cmake, which read those names from the binary.
+# CheckLinuxModule.cmake, CheckWindowsModule.cmake and the fuzzing host's export check, which
+# read those names from the binary.
 set(geomex_host_operations MXGETM700 MXGETN700 MXCREATEDOUBLEMATRIX700 MXGETPR
                            MXCOPYPTRTOREAL8700 MXCOPYREAL8TOPTR700)
+
+# The symbols nm -D prints for a file with the given options, as "<type>:<name>" without
+# symbol versions (NM is the nm program, set by the calling script). Used by the Linux checks.
+function(dynamic_symbols out file)
+  execute_process(COMMAND ${NM} -D ${ARGN} ${file} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${NM} -D ${ARGN} ${file} failed (${rc})")
+  endif()
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(names)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[0-9a-fA-F ]*[ \t]([A-Za-z])[ \t]+([^ \t@]+)")
+      list(APPEND names "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
 
 # Appends to the list `failures` (in the caller's scope) a line for every name in `taken` that
 # is not a host operation and for every host operation missing from `taken`; `source` says where
